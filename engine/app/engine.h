@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class AudioEngine;
+class Director;
+class FileSystem;
+class HttpClient;
+class NotificationCenter;
+class Random;
+class Renderer;
+class SettingsStore;
+class SpriteFrameCache;
+class TextureCache;
+class WallClock;
+
+// Everything one run of the game uses: the director and the services the
+// game reaches through its scenes. Not a singleton: tests make as many as they
+// like. Main thread only, except where a service says otherwise.
+class Engine {
+public:
+    struct Options {
+        // The wall clock (epoch seconds); the system clock when null.
+        std::shared_ptr<WallClock> clock;
+        std::uint64_t randomSeed = 1;
+    };
+
+    explicit Engine(Options options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Director& director() { return *director_; }
+    FileSystem& files() { return *files_; }
+    SettingsStore& store() { return *store_; }
+    NotificationCenter& notifications() { return *notifications_; }
+    WallClock& clock() { return *clock_; }
+    Random& random() { return *random_; }
+
+    // The backend's renderer, which must outlive this engine (textures belong
+    // to it). Attaching makes the texture and frame caches.
+    void attachRenderer(Renderer& renderer);
+    Renderer* renderer() const { return renderer_; }
+    TextureCache& textures();
+    SpriteFrameCache& spriteFrames();
+
+    // A silent recording backend until the host installs a real one.
+    AudioEngine& audio() { return *audio_; }
+    void setAudio(std::unique_ptr<AudioEngine> audio);
+
+    // Made on first use; answers arrive through the director's main-thread queue.
+    HttpClient& http();
+
+    // One frame: tasks, actions, timers and transitions, then (when
+    // `draw` and a renderer is attached) the picture, then end-of-frame cleanup.
+    void frame(double dt, bool draw);
+
+private:
+    std::shared_ptr<WallClock> clock_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<FileSystem> files_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<NotificationCenter> notifications_;
+    std::unique_ptr<AudioEngine> audio_;
+    Renderer* renderer_ = nullptr;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<SpriteFrameCache> spriteFrames_;
+    std::unique_ptr<HttpClient> http_;
+    // Last, so scenes leave while every service is still there.
+    std::unique_ptr<Director> director_;
+};
+
+}  // namespace engine

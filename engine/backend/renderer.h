@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/geometry.h"
+#include "engine/scene/director.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture;
+
+// Draws the node tree's quads through one SDL renderer (a window's, or a
+// software renderer over an image). Positions come in design units and are
+// mapped into the show-all viewport. Consecutive quads of one texture go out in
+// one SDL_RenderGeometry call; fully transparent quads are skipped; a quad
+// whose colour is white and opaque is sent without modulation, which the
+// software renderer draws far faster.
+class Renderer {
+public:
+    // Corners in order: bottom left, bottom right, top right, top left.
+    using Corners = std::array<Vec2, 4>;
+
+    struct Stats {
+        int drawCalls = 0;
+        int quads = 0;
+    };
+
+    // Does not take ownership of `sdl`.
+    explicit Renderer(SDL_Renderer* sdl);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* sdl() const { return sdl_; }
+
+    // Clears the whole target to black (the letterbox) and sets the mapping.
+    void beginFrame(const Viewport& viewport);
+    // `uvs` are texture coordinates 0..1 for each corner.
+    void drawQuad(const Texture& texture, const Corners& corners, const Corners& uvs, Color4 color);
+    void drawSolidQuad(const Corners& corners, Color4 color);
+    void fillRect(Rect designRect, Color4 color);
+    // Clipping to an axis-aligned design rectangle; nested clips intersect.
+    void pushClip(Rect designRect);
+    void popClip();
+    // Sends what is batched.
+    void endFrame();
+
+    const Stats& stats() const { return stats_; }
+
+private:
+    struct Batch;
+
+    void flush();
+    Vec2 toPixels(Vec2 design) const;
+    void applyClip();
+
+    SDL_Renderer* sdl_;
+    Viewport viewport_;
+    std::unique_ptr<Batch> batch_;
+    std::vector<Rect> clips_;
+    Stats stats_;
+};
+
+}  // namespace engine

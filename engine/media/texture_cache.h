@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+
+class FileSystem;
+class Renderer;
+class Texture;
+
+// Textures by asset name ("panels/white.png"); each file is read once.
+class TextureCache {
+public:
+    TextureCache(FileSystem& files, Renderer& renderer);
+    ~TextureCache();
+
+    // Loads through the file system's search paths, or returns the cached
+    // texture. A missing or broken file logs its name and returns null (and is
+    // not retried on every call).
+    std::shared_ptr<Texture> get(std::string_view name);
+    bool contains(std::string_view name) const;
+    void remove(std::string_view name);
+    void clear();
+    // Files actually read so far (tests check caching through it).
+    int filesLoaded() const { return filesLoaded_; }
+
+    Renderer& renderer() { return renderer_; }
+    FileSystem& files() { return files_; }
+
+private:
+    FileSystem& files_;
+    Renderer& renderer_;
+    std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    int filesLoaded_ = 0;
+};
+
+}  // namespace engine

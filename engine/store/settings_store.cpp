@@ -1,0 +1,278 @@
+#include "engine/store/settings_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+#include "engine/core/file_system.h"
+#include "engine/core/log.h"
+#include "engine/core/plist.h"
+
+namespace engine {
+namespace {
+
+enum class Load { Absent, Good, Bad };
+
+// Loads one candidate file; `reason` says what is wrong when it is Bad.
+Load loadStoreFile(const std::string& path, Value& out, std::string& reason) {
+    std::string content;
+    if (!FileSystem::readWholeFile(path, content)) {
+        const int error = errno;
+        // ENOTDIR: a folder on the way is a file, so this file cannot exist either.
+        if (error == ENOENT || error == ENOTDIR) {
+            return Load::Absent;
+        }
+        reason = std::string("cannot read it: ") + std::strerror(error);
+        return Load::Bad;
+    }
+    PlistReadResult result = parsePlist(content, path);
+    if (!result.ok) {
+        reason = result.error;
+        return Load::Bad;
+    }
+    if (!result.value.isMap()) {
+        reason = "the root of the plist is not a dict";
+        return Load::Bad;
+    }
+    out = std::move(result.value);
+    return Load::Good;
+}
+
+void removeLeftover(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        return;
+    }
+    if (std::filesystem::remove(path, ec)) {
+        log::print("settings: removed the leftover '{}' of an unfinished save", path);
+    } else {
+        log::print("settings: cannot remove the leftover '{}': {}", path, ec.message());
+    }
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes and fsyncs a new file at `path`. On failure `error` is the errno and
+// nothing is left at `path`.
+bool writeSynced(const std::string& path, std::string_view bytes, int& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    if (!ok) {
+        error = errno;
+    }
+    // close() can report a failed write-back (NFS, some FUSE folders).
+    if (::close(fd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(path.c_str());
+    }
+    return ok;
+}
+
+bool syncFolder(const std::string& folder, int& error) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    if (!ok) {
+        error = errno;
+    }
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+bool SettingsStore::open(const std::string& path) {
+    path_ = path;
+    values_ = Value(ValueMap{});
+    dirty_ = false;
+    mainIsGood_ = false;
+
+    removeLeftover(path_ + ".tmp");
+    removeLeftover(path_ + ".bak.tmp");
+
+    const std::string backup = path_ + ".bak";
+    std::string reason;
+    Value loaded;
+    const Load main = loadStoreFile(path_, loaded, reason);
+    if (main == Load::Good) {
+        values_ = std::move(loaded);
+        mainIsGood_ = true;
+        return true;
+    }
+    if (main == Load::Bad) {
+        log::print("settings: '{}' is damaged ({}); loading the backup '{}'", path_, reason, backup);
+    }
+
+    std::string backupReason;
+    const Load previous = loadStoreFile(backup, loaded, backupReason);
+    if (previous == Load::Good) {
+        if (main == Load::Absent) {
+            log::print("settings: '{}' is missing; loaded the backup '{}'", path_, backup);
+        }
+        values_ = std::move(loaded);
+        dirty_ = true;  // the next flush repairs the main file
+        return true;
+    }
+    if (main == Load::Absent && previous == Load::Absent) {
+        return true;  // a first run: an empty store
+    }
+    if (previous == Load::Absent) {
+        log::print("settings: there is no backup '{}'; starting with empty settings", backup);
+    } else {
+        log::print("settings: the backup '{}' is damaged too ({}); starting with empty settings", backup,
+                   backupReason);
+    }
+    return false;
+}
+
+int SettingsStore::getInt(std::string_view key, int def) const {
+    const ValueMap& map = values_.asMap();
+    const auto it = map.find(key);
+    return it != map.end() ? it->second.asInt() : def;
+}
+
+bool SettingsStore::getBool(std::string_view key, bool def) const {
+    const ValueMap& map = values_.asMap();
+    const auto it = map.find(key);
+    return it != map.end() ? it->second.asBool() : def;
+}
+
+std::string SettingsStore::getString(std::string_view key, std::string def) const {
+    const ValueMap& map = values_.asMap();
+    const auto it = map.find(key);
+    return it != map.end() ? it->second.asString() : std::move(def);
+}
+
+void SettingsStore::setInt(std::string_view key, int value) { set(key, Value(value)); }
+
+void SettingsStore::setBool(std::string_view key, bool value) { set(key, Value(value)); }
+
+void SettingsStore::setString(std::string_view key, std::string value) { set(key, Value(std::move(value))); }
+
+void SettingsStore::set(std::string_view key, Value value) {
+    ValueMap& map = values_.map();
+    const auto it = map.find(key);
+    if (it != map.end() && it->second == value) {
+        return;
+    }
+    map.insert_or_assign(std::string(key), std::move(value));
+    dirty_ = true;
+}
+
+bool SettingsStore::contains(std::string_view key) const { return values_.contains(key); }
+
+void SettingsStore::remove(std::string_view key) {
+    ValueMap& map = values_.map();
+    const auto it = map.find(key);
+    if (it != map.end()) {
+        map.erase(it);
+        dirty_ = true;
+    }
+}
+
+bool SettingsStore::flush() {
+    if (path_.empty()) {
+        log::line("settings: flush() before open(); nothing was written");
+        return false;
+    }
+    if (!dirty_ && mainIsGood_) {
+        return true;
+    }
+    if (!writeFile(toPlistXml(values_))) {
+        return false;
+    }
+    dirty_ = false;
+    mainIsGood_ = true;
+    return true;
+}
+
+bool SettingsStore::writeFile(const std::string& xml) {
+    const std::string temp = path_ + ".tmp";
+    const std::string backup = path_ + ".bak";
+    const std::string backupTemp = path_ + ".bak.tmp";
+    auto failed = [&](std::string_view step, const std::string& file, int error) {
+        log::print("settings: cannot save '{}': {} '{}' failed: {}", path_, step, file, std::strerror(error));
+        return false;
+    };
+
+    int error = 0;
+    if (!writeSynced(temp, xml, error)) {
+        return failed("writing", temp, error);
+    }
+
+    // The backup is the current good file itself: a hard link shares its
+    // (already synced) bytes, and the rename makes the switch atomic, so PATH.bak
+    // is always either the older or the newer complete file.
+    if (mainIsGood_) {
+        ::unlink(backupTemp.c_str());
+        if (::link(path_.c_str(), backupTemp.c_str()) != 0) {
+            // Folders without hard links (some FUSE and FAT mounts): a synced copy.
+            std::string current;
+            if (!FileSystem::readWholeFile(path_, current)) {
+                error = errno;
+                ::unlink(temp.c_str());
+                return failed("reading for the backup", path_, error);
+            }
+            if (!writeSynced(backupTemp, current, error)) {
+                ::unlink(temp.c_str());
+                return failed("writing the backup", backupTemp, error);
+            }
+        }
+        if (::rename(backupTemp.c_str(), backup.c_str()) != 0) {
+            error = errno;
+            ::unlink(backupTemp.c_str());
+            ::unlink(temp.c_str());
+            return failed("renaming the backup", backupTemp, error);
+        }
+    }
+
+    if (::rename(temp.c_str(), path_.c_str()) != 0) {
+        error = errno;
+        ::unlink(temp.c_str());
+        return failed("renaming", temp, error);
+    }
+    // Makes both renames durable. If this fails the new file is in place but
+    // may not survive a power cut: report it so the caller flushes again.
+    if (!syncFolder(folderOf(path_), error)) {
+        return failed("syncing the folder of", path_, error);
+    }
+    return true;
+}
+
+}  // namespace engine
