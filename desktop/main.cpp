@@ -1,1 +1,128 @@
-int main() { return 0; }
+// glowup's desktop entry point: reads the command line, then either opens a
+// window and plays, or replays a script headless.
+
+#include "desktop/command_line.h"
+#include "desktop/locations.h"
+#include "engine/app/engine.h"
+#include "engine/app/host_setup.h"
+#include "engine/app/window_host.h"
+#include "engine/audio/sdl_audio_engine.h"
+#include "engine/backend/window_backend.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/harness/harness.h"
+#include "engine/harness/script_runner.h"
+#include "engine/scene/director.h"
+#include "game/app/game_app.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+using glowup::desktop::CommandLine;
+
+constexpr const char* kWindowTitle = "glowup";
+
+int replayHeadless(const CommandLine& line, const std::string& assetDir, const std::string& dataDir) {
+    engine::Harness::Options options;
+    options.dataDir = dataDir;
+    options.assetDirs = {assetDir};
+    options.seed = line.seed.value_or(1);
+    options.clockEpoch = line.clockEpoch.value_or(engine::SystemWallClock().nowEpochSeconds());
+    engine::Harness harness(std::make_unique<glowup::GameApp>(), options);
+    if (!harness.launch()) {
+        engine::log::line("glowup: the game did not start");
+        return 1;
+    }
+    engine::ScriptRunner runner(harness);
+    return runner.runFile(line.script) ? 0 : 1;
+}
+
+bool isRealDisplayDriver(const char* driver) {
+    return driver != nullptr && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0 &&
+           std::strcmp(driver, "evdev") != 0;
+}
+
+// Without a display server SDL falls back to drivers that draw nowhere; say
+// so before touching them. A driver chosen by hand is respected.
+bool displayMayExist() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && value[0] != '\0';
+    };
+    return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+int playInWindow(const CommandLine& line, const std::string& assetDir, const std::string& dataDir) {
+    std::string error = "no DISPLAY or WAYLAND_DISPLAY is set";
+    std::unique_ptr<engine::WindowBackend> window;
+    if (displayMayExist()) {
+        window = engine::WindowBackend::open({kWindowTitle, {640, 1136}}, error);
+    }
+    if (window != nullptr && !isRealDisplayDriver(SDL_GetCurrentVideoDriver())) {
+        error = std::string("only the \"") + SDL_GetCurrentVideoDriver() + "\" video driver is available";
+        window.reset();
+    }
+    if (window == nullptr) {
+        std::fprintf(stderr,
+                     "glowup: there is no display to open the game window on (%s).\n"
+                     "Play on a desktop session, or replay a script without a window:\n"
+                     "  glowup --headless --script FILE\n",
+                     error.c_str());
+        return 1;
+    }
+
+    std::shared_ptr<engine::WallClock> clock;
+    if (line.clockEpoch) {
+        clock = std::make_shared<engine::OffsetWallClock>(*line.clockEpoch);
+    }
+    const std::uint64_t seed = line.seed ? *line.seed : std::random_device{}();
+    // The window outlives the engine: textures belong to its renderer.
+    engine::Engine engine({clock, seed});
+    engine.setAudio(std::make_unique<engine::SdlAudioEngine>());
+    engine.attachRenderer(window->renderer());
+    engine.director().setView(window.get());
+    engine::prepareEngine(engine, {dataDir, {assetDir}});
+
+    glowup::GameApp app;
+    if (!app.didFinishLaunching(engine)) {
+        engine::log::line("glowup: the game did not start");
+        return 1;
+    }
+    engine::WindowHost host(engine, *window, app);
+    return host.run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    const std::optional<CommandLine> line = glowup::desktop::parseCommandLine(argc, argv, exitCode);
+    if (!line) {
+        return exitCode;
+    }
+    if (!line->logFile.empty() && !engine::log::setFile(line->logFile)) {
+        std::fprintf(stderr, "glowup: cannot write the log file \"%s\"\n", line->logFile.c_str());
+        return 2;
+    }
+
+    std::string assetDir = line->assetDir.empty() ? glowup::desktop::findAssetDir() : line->assetDir;
+    if (assetDir.empty()) {
+        std::fprintf(stderr,
+                     "glowup: the game's asset files were not found next to the program; "
+                     "pass their folder with --assets DIR\n");
+        return 2;
+    }
+    const std::string dataDir = line->dataDir.empty() ? glowup::desktop::defaultDataDir() : line->dataDir;
+
+    const int status = line->headless ? replayHeadless(*line, assetDir, dataDir) : playInWindow(*line, assetDir, dataDir);
+    SDL_Quit();
+    return status;
+}

@@ -9,4 +9,9 @@ std::int64_t SystemWallClock::nowEpochSeconds() const {
     return std::chrono::duration_cast<std::chrono::seconds>(now).count();
 }
 
+OffsetWallClock::OffsetWallClock(std::int64_t startEpoch)
+    : offset_(startEpoch - SystemWallClock().nowEpochSeconds()) {}
+
+std::int64_t OffsetWallClock::nowEpochSeconds() const { return SystemWallClock().nowEpochSeconds() + offset_; }
+
 }  // namespace engine

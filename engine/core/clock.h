@@ -19,6 +19,17 @@ public:
     std::int64_t nowEpochSeconds() const override;
 };
 
+// The machine's clock moved so that it read `startEpoch` when made: a run
+// started at a chosen date that then runs in real time.
+class OffsetWallClock final : public WallClock {
+public:
+    explicit OffsetWallClock(std::int64_t startEpoch);
+    std::int64_t nowEpochSeconds() const override;
+
+private:
+    std::int64_t offset_;
+};
+
 // A clock that only moves when told to. Safe to read from any thread.
 class ManualWallClock final : public WallClock {
 public:

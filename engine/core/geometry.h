@@ -31,6 +31,8 @@ struct Rect {
     float minY() const { return origin.y; }
     float maxX() const { return origin.x + size.width; }
     float maxY() const { return origin.y + size.height; }
+    float midX() const { return origin.x + size.width / 2; }
+    float midY() const { return origin.y + size.height / 2; }
     // Edges count as inside, so a tap on a button's border still hits it.
     bool contains(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
     friend bool operator==(const Rect& a, const Rect& b) = default;

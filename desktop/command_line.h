@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace glowup::desktop {
+
+// What the player (or a replay) asked for on the command line.
+struct CommandLine {
+    std::string dataDir;
+    std::string assetDir;
+    bool headless = false;
+    std::string script;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::int64_t> clockEpoch;
+    std::string logFile;
+};
+
+// Parses argv. Returns nullopt when the program should exit at once (after
+// --help, --version or a usage error, with the message already printed), and
+// then `exitCode` holds the status to exit with.
+std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode);
+
+}  // namespace glowup::desktop

@@ -1,0 +1,152 @@
+#include "engine/harness/harness.h"
+
+#include "engine/app/application.h"
+#include "engine/app/engine.h"
+#include "engine/app/host_setup.h"
+#include "engine/backend/headless_backend.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/store/settings_store.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+constexpr int kFingerId = 0;
+
+std::string makeTempDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "glowup-harness-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        log::print("harness: cannot make a temporary data folder from \"{}\"", pattern);
+        return {};
+    }
+    return pattern;
+}
+
+}  // namespace
+
+Harness::Harness(std::unique_ptr<Application> app, Options options)
+    : clock_(std::make_shared<ManualWallClock>(options.clockEpoch)),
+      backend_(std::make_unique<HeadlessBackend>(options.frameSize)),
+      app_(std::move(app)),
+      dataDir_(std::move(options.dataDir)) {
+    if (dataDir_.empty()) {
+        dataDir_ = makeTempDataDir();
+        ownsDataDir_ = !dataDir_.empty();
+    }
+    engine_ = std::make_unique<Engine>(Engine::Options{clock_, options.seed});
+    engine_->attachRenderer(backend_->renderer());
+    engine_->director().setView(backend_.get());
+    prepareEngine(*engine_, HostPaths{dataDir_, std::move(options.assetDirs)});
+}
+
+Harness::~Harness() {
+    // Scenes may call into the application while they leave.
+    engine_.reset();
+    app_.reset();
+    if (ownsDataDir_) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+}
+
+bool Harness::launch() {
+    const bool launched = app_->didFinishLaunching(*engine_);
+    stepFrame();
+    return launched;
+}
+
+void Harness::advance(double seconds) {
+    if (!(seconds > 0)) {
+        return;
+    }
+    advanceFrames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
+
+void Harness::advanceFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        stepFrame();
+    }
+}
+
+void Harness::stepFrame() {
+    engine_->frame(kFrameSeconds, false);
+    ++frames_;
+    // The wall clock keeps pace with the frames, a whole second per 60.
+    if (++framesIntoSecond_ == 60) {
+        framesIntoSecond_ = 0;
+        clock_->advance(1);
+    }
+}
+
+void Harness::touchDown(Vec2 design) { engine_->director().touches().began(kFingerId, design); }
+void Harness::touchMove(Vec2 design) { engine_->director().touches().moved(kFingerId, design); }
+void Harness::touchUp(Vec2 design) { engine_->director().touches().ended(kFingerId, design); }
+
+void Harness::tap(Vec2 design) {
+    touchDown(design);
+    touchUp(design);
+    stepFrame();
+}
+
+bool Harness::tapNode(std::string_view path) {
+    Node* node = find(path);
+    if (node == nullptr) {
+        log::print("harness: no node \"{}\" in the running scene", path);
+        return false;
+    }
+    if (!node->isVisibleInTree()) {
+        log::print("harness: node \"{}\" is not visible", path);
+        return false;
+    }
+    const Rect box = node->worldBoundingBox();
+    tap({box.midX(), box.midY()});
+    return true;
+}
+
+void Harness::enterBackground() {
+    if (inBackground_) {
+        return;
+    }
+    inBackground_ = true;
+    engine_->director().touches().cancelAll();
+    app_->didEnterBackground(*engine_);
+}
+
+void Harness::enterForeground() {
+    if (!inBackground_) {
+        return;
+    }
+    inBackground_ = false;
+    app_->willEnterForeground(*engine_);
+}
+
+void Harness::moveClockBy(std::int64_t seconds) { clock_->advance(seconds); }
+void Harness::setClock(std::int64_t epochSeconds) { clock_->set(epochSeconds); }
+
+Scene* Harness::runningScene() const { return engine_->director().runningScene(); }
+
+Node* Harness::find(std::string_view path) const {
+    Scene* scene = runningScene();
+    return scene == nullptr ? nullptr : scene->findByPath(path);
+}
+
+Node* Harness::findByTag(int tag) const {
+    Scene* scene = runningScene();
+    return scene == nullptr ? nullptr : scene->findByTag(tag);
+}
+
+bool Harness::screenshot(const std::string& path) {
+    backend_->render(engine_->director());
+    return backend_->savePng(path);
+}
+
+SettingsStore& Harness::store() { return engine_->store(); }
+
+}  // namespace engine

@@ -1,0 +1,266 @@
+#include "engine/harness/script_runner.h"
+
+#include "engine/core/file_system.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/plist.h"
+#include "engine/harness/harness.h"
+#include "engine/harness/tree_dump.h"
+#include "engine/scene/scene.h"
+#include "engine/store/settings_store.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+bool parseNumber(const std::string& text, double& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') {
+        ++begin;
+    }
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool parseInt64(const std::string& text, std::int64_t& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') {
+        ++begin;
+    }
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+std::string expectArgs(const std::vector<std::string>& args, std::size_t count, std::string_view usage) {
+    if (args.size() != count) {
+        return fmt::format("expected: {}", usage);
+    }
+    return {};
+}
+
+std::string writeTextFile(const std::string& path, const std::string& text) {
+    std::error_code ignored;
+    const std::filesystem::path target(path);
+    if (target.has_parent_path()) {
+        std::filesystem::create_directories(target.parent_path(), ignored);
+    }
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        return fmt::format("cannot write \"{}\"", path);
+    }
+    return {};
+}
+
+Vec2 pointFrom(const double (&xy)[2]) { return {static_cast<float>(xy[0]), static_cast<float>(xy[1])}; }
+
+std::string parsePoint(const std::string& x, const std::string& y, double (&out)[2]) {
+    if (!parseNumber(x, out[0]) || !parseNumber(y, out[1])) {
+        return fmt::format("\"{} {}\" is not a point in design units", x, y);
+    }
+    return {};
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Harness& harness) : harness_(harness) {
+    addCommand("wait", [](Harness& h, const std::vector<std::string>& args) -> std::string {
+        if (auto e = expectArgs(args, 1, "wait SECONDS"); !e.empty()) {
+            return e;
+        }
+        double seconds = 0;
+        if (!parseNumber(args[0], seconds) || seconds < 0) {
+            return fmt::format("\"{}\" is not a number of seconds", args[0]);
+        }
+        h.advance(seconds);
+        return {};
+    });
+    addCommand("tap", [](Harness& h, const std::vector<std::string>& args) -> std::string {
+        if (auto e = expectArgs(args, 2, "tap X Y"); !e.empty()) {
+            return e;
+        }
+        double xy[2];
+        if (auto e = parsePoint(args[0], args[1], xy); !e.empty()) {
+            return e;
+        }
+        h.tap(pointFrom(xy));
+        return {};
+    });
+    addCommand("drag", [](Harness& h, const std::vector<std::string>& args) -> std::string {
+        if (args.size() != 4 && args.size() != 5) {
+            return "expected: drag X1 Y1 X2 Y2 [SECONDS]";
+        }
+        double from[2];
+        double to[2];
+        if (auto e = parsePoint(args[0], args[1], from); !e.empty()) {
+            return e;
+        }
+        if (auto e = parsePoint(args[2], args[3], to); !e.empty()) {
+            return e;
+        }
+        double seconds = 0.25;
+        if (args.size() == 5 && (!parseNumber(args[4], seconds) || seconds < 0)) {
+            return fmt::format("\"{}\" is not a number of seconds", args[4]);
+        }
+        const int steps = std::max(1, static_cast<int>(std::lround(seconds / Harness::kFrameSeconds)));
+        h.touchDown(pointFrom(from));
+        for (int i = 1; i <= steps; ++i) {
+            h.advanceFrames(1);
+            const double t = static_cast<double>(i) / steps;
+            h.touchMove({static_cast<float>(from[0] + (to[0] - from[0]) * t),
+                         static_cast<float>(from[1] + (to[1] - from[1]) * t)});
+        }
+        h.touchUp(pointFrom(to));
+        h.advanceFrames(1);
+        return {};
+    });
+    addCommand("tap-widget", [](Harness& h, const std::vector<std::string>& args) -> std::string {
+        if (auto e = expectArgs(args, 1, "tap-widget PATH"); !e.empty()) {
+            return e;
+        }
+        if (!h.tapNode(args[0])) {
+            return fmt::format("no visible widget \"{}\" in the running scene", args[0]);
+        }
+        return {};
+    });
+    addCommand("clock", [](Harness& h, const std::vector<std::string>& args) -> std::string {
+        if (auto e = expectArgs(args, 1, "clock +SECONDS | -SECONDS | EPOCH"); !e.empty()) {
+            return e;
+        }
+        std::int64_t value = 0;
+        if (!parseInt64(args[0], value)) {
+            return fmt::format("\"{}\" is not a whole number of seconds", args[0]);
+        }
+        const char sign = args[0].front();
+        if (sign == '+' || sign == '-') {
+            h.moveClockBy(value);
+        } else {
+            h.setClock(value);
+        }
+        return {};
+    });
+    addCommand("background", [](Harness& h, const std::vector<std::string>& args) -> std::string {
+        if (auto e = expectArgs(args, 0, "background"); !e.empty()) {
+            return e;
+        }
+        h.enterBackground();
+        return {};
+    });
+    addCommand("foreground", [](Harness& h, const std::vector<std::string>& args) -> std::string {
+        if (auto e = expectArgs(args, 0, "foreground"); !e.empty()) {
+            return e;
+        }
+        h.enterForeground();
+        return {};
+    });
+    addCommand("screenshot", [](Harness& h, const std::vector<std::string>& args) -> std::string {
+        if (auto e = expectArgs(args, 1, "screenshot FILE.png"); !e.empty()) {
+            return e;
+        }
+        std::error_code ignored;
+        const std::filesystem::path target(args[0]);
+        if (target.has_parent_path()) {
+            std::filesystem::create_directories(target.parent_path(), ignored);
+        }
+        if (!h.screenshot(args[0])) {
+            return fmt::format("cannot write \"{}\"", args[0]);
+        }
+        return {};
+    });
+    addCommand("dump-store", [](Harness& h, const std::vector<std::string>& args) -> std::string {
+        if (auto e = expectArgs(args, 1, "dump-store FILE.plist"); !e.empty()) {
+            return e;
+        }
+        return writeTextFile(args[0], toPlistXml(h.store().snapshot()));
+    });
+    addCommand("dump-tree", [](Harness& h, const std::vector<std::string>& args) -> std::string {
+        if (auto e = expectArgs(args, 1, "dump-tree FILE.json"); !e.empty()) {
+            return e;
+        }
+        Scene* scene = h.runningScene();
+        if (scene == nullptr) {
+            return "no scene is running";
+        }
+        return writeTextFile(args[0], toJson(dumpTree(*scene)) + "\n");
+    });
+}
+
+void ScriptRunner::addCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
+
+bool ScriptRunner::runFile(const std::string& path) {
+    std::string text;
+    if (!FileSystem::readWholeFile(path, text)) {
+        log::print("script \"{}\" cannot be read", path);
+        return false;
+    }
+    return runText(text, path);
+}
+
+bool ScriptRunner::runText(std::string_view text, std::string_view sourceName) {
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t newline = text.find('\n');
+        std::string_view line = text.substr(0, newline);
+        text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
+        ++lineNumber;
+
+        std::vector<std::string> words = splitWords(line);
+        if (words.empty() || words.front().starts_with('#')) {
+            continue;
+        }
+        const auto found = commands_.find(words.front());
+        if (found == commands_.end()) {
+            log::print("script {}:{}: unknown command \"{}\"", sourceName, lineNumber, words.front());
+            return false;
+        }
+        const std::vector<std::string> args(words.begin() + 1, words.end());
+        const std::string error = found->second(harness_, args);
+        if (!error.empty()) {
+            log::print("script {}:{}: {}: {}", sourceName, lineNumber, words.front(), error);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> ScriptRunner::splitWords(std::string_view line) {
+    std::vector<std::string> words;
+    std::string current;
+    bool inWord = false;
+    bool quoted = false;
+    for (const char c : line) {
+        if (quoted) {
+            if (c == '"') {
+                quoted = false;
+            } else {
+                current += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+            inWord = true;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (inWord) {
+                words.push_back(std::move(current));
+                current.clear();
+                inWord = false;
+            }
+        } else {
+            current += c;
+            inWord = true;
+        }
+    }
+    if (inWord) {
+        words.push_back(std::move(current));
+    }
+    return words;
+}
+
+}  // namespace engine
