@@ -104,11 +104,11 @@ TEST(ScriptRunnerTest, PlaysEveryStepOfAReplay) {
     EXPECT_TRUE(card["visible"].asBool());
 }
 
-TEST(ScriptRunnerTest, WaitStepsWholeFramesAndTheSameScriptGivesTheSameRun) {
+TEST(ScriptRunnerTest, WaitStepsWholeFrames) {
     Fixture f;
     ASSERT_TRUE(f.runner->runText("wait 1\nwait 0.25\n", "t"));
-    // Launch frame + 60 + 15.
-    EXPECT_EQ(f.app->frames, 1 + 60 + 15);
+    // The card's timer starts on the frame after the launch frame that made it.
+    EXPECT_EQ(f.app->frames, 60 + 15);
 }
 
 struct BadLine {
