@@ -12,11 +12,13 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
     app.set_version_flag("--version", std::string("glowup ") + versionText());
     app.add_option("--data-dir", line.dataDir,
                    "Folder for the saved game (default: $XDG_DATA_HOME/glowup, else ~/.local/share/glowup)");
-    app.add_option("--assets", line.assetDir, "Folder of the game's asset files (default: found next to the program)");
+    app.add_option("--assets", line.assetDir,
+                   "Folder of the game's asset files (default: found next to the program)");
     app.add_flag("--headless", line.headless, "Run without a window; needs --script");
     app.add_option("--script", line.script, "Replay script to play (see docs/script_format.md)");
     app.add_option("--seed", line.seed, "Random seed, for a run that can be replayed exactly");
-    app.add_option("--clock", line.clockEpoch, "Wall clock at launch, in epoch seconds (default: the real time)");
+    app.add_option("--clock", line.clockEpoch,
+                   "Wall clock at launch, in epoch seconds (default: the real time)");
     app.add_option("--log", line.logFile, "Also write the log to this file");
     try {
         app.parse(argc, argv);
@@ -25,7 +27,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
         return std::nullopt;
     }
     if (line.headless && line.script.empty()) {
-        std::fprintf(stderr, "glowup: --headless needs --script FILE (there is no one to play without a window)\n");
+        std::fprintf(stderr,
+                     "glowup: --headless needs --script FILE (there is no one to play without a window)\n");
         exitCode = 2;
         return std::nullopt;
     }

@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
     }
     const std::string dataDir = line->dataDir.empty() ? glowup::desktop::defaultDataDir() : line->dataDir;
 
-    const int status = line->headless ? replayHeadless(*line, assetDir, dataDir) : playInWindow(*line, assetDir, dataDir);
+    const int status =
+        line->headless ? replayHeadless(*line, assetDir, dataDir) : playInWindow(*line, assetDir, dataDir);
     SDL_Quit();
     return status;
 }

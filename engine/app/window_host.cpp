@@ -121,7 +121,10 @@ void WindowHost::handleEvent(const SDL_Event& event) {
             const Size points = window_.windowPoints();
             const float x = event.tfinger.x * points.width;
             const float y = event.tfinger.y * points.height;
-            pointer(event.type == SDL_FINGERDOWN ? kBegan : event.type == SDL_FINGERUP ? kEnded : kMoved, x, y);
+            pointer(event.type == SDL_FINGERDOWN ? kBegan
+                    : event.type == SDL_FINGERUP ? kEnded
+                                                 : kMoved,
+                    x, y);
             if (event.type == SDL_FINGERUP) {
                 fingerId_ = -1;
             }

@@ -94,6 +94,8 @@ void WindowBackend::setTitle(const std::string& title) {
     }
 }
 
-void WindowBackend::present() { SDL_RenderPresent(sdlRenderer_); }
+void WindowBackend::present() {
+    SDL_RenderPresent(sdlRenderer_);
+}
 
 }  // namespace engine

@@ -12,6 +12,8 @@ std::int64_t SystemWallClock::nowEpochSeconds() const {
 OffsetWallClock::OffsetWallClock(std::int64_t startEpoch)
     : offset_(startEpoch - SystemWallClock().nowEpochSeconds()) {}
 
-std::int64_t OffsetWallClock::nowEpochSeconds() const { return SystemWallClock().nowEpochSeconds() + offset_; }
+std::int64_t OffsetWallClock::nowEpochSeconds() const {
+    return SystemWallClock().nowEpochSeconds() + offset_;
+}
 
 }  // namespace engine

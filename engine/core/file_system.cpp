@@ -85,7 +85,9 @@ std::string FileSystem::fullPath(std::string_view name) const {
     return {};
 }
 
-bool FileSystem::exists(std::string_view name) const { return !fullPath(name).empty(); }
+bool FileSystem::exists(std::string_view name) const {
+    return !fullPath(name).empty();
+}
 
 std::optional<std::string> FileSystem::readFile(std::string_view name) const {
     const std::string path = fullPath(name);

@@ -19,9 +19,13 @@ namespace {
 // Deeper documents are refused rather than risking the stack on hostile input.
 constexpr int kMaxDepth = 256;
 
-bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
-bool isAllSpace(std::string_view s) { return std::all_of(s.begin(), s.end(), isXmlSpace); }
+bool isAllSpace(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), isXmlSpace);
+}
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && isXmlSpace(s.front())) {
@@ -39,7 +43,7 @@ bool isText(const pugi::xml_node& node) {
 
 // Converts one parsed document into a Value, remembering the first error.
 class Reader {
-public:
+  public:
     Reader(std::string_view xml, std::string_view source) : xml_(xml), source_(source) {}
 
     bool readRoot(const pugi::xml_document& doc, Value& out) {
@@ -83,7 +87,7 @@ public:
 
     const std::string& error() const { return error_; }
 
-private:
+  private:
     static bool isKnown(std::string_view name) {
         return name == "dict" || name == "array" || name == "string" || name == "integer" || name == "real" ||
                name == "true" || name == "false" || name == "date" || name == "data";
@@ -98,7 +102,8 @@ private:
         if (offset < 0) {
             return 0;
         }
-        const auto end = xml_.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(xml_.size()));
+        const auto end =
+            xml_.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(xml_.size()));
         return 1 + static_cast<int>(std::count(xml_.begin(), end, '\n'));
     }
 
@@ -150,7 +155,8 @@ private:
                 return fail(child, path, "text outside a <key> in <dict>");
             }
             if (std::strcmp(child.name(), "key") != 0) {
-                return fail(child, path, "expected <key> in <dict>, found <" + std::string(child.name()) + ">");
+                return fail(child, path,
+                            "expected <key> in <dict>, found <" + std::string(child.name()) + ">");
             }
             std::string key;
             if (!textOf(child, path, key)) {
@@ -172,7 +178,8 @@ private:
                 return false;
             }
             if (map.find(key) != map.end()) {
-                log::print("plist: {}key '{}' appears twice; the later value is kept", where(child, path), key);
+                log::print("plist: {}key '{}' appears twice; the later value is kept", where(child, path),
+                           key);
             }
             map.insert_or_assign(std::move(key), std::move(value));
         }
@@ -240,7 +247,8 @@ private:
             return fail(node, path, "<real> '" + text + "' is not a number");
         }
         if (ec == std::errc::result_out_of_range) {
-            const bool tiny = s.find("e-") != std::string_view::npos || s.find("E-") != std::string_view::npos;
+            const bool tiny =
+                s.find("e-") != std::string_view::npos || s.find("E-") != std::string_view::npos;
             const double inf = std::numeric_limits<double>::infinity();
             v = tiny ? 0.0 : (s.front() == '-' ? -inf : inf);
         }
@@ -361,7 +369,7 @@ void writeValue(pugi::xml_node parent, const Value& value) {
 }
 
 class StringWriter : public pugi::xml_writer {
-public:
+  public:
     explicit StringWriter(std::string& out) : out_(out) {}
     void write(const void* data, std::size_t size) override {
         // The writer never emits a CR itself, so every CR is string content; as a
@@ -375,7 +383,7 @@ public:
         out_.append(rest);
     }
 
-private:
+  private:
     std::string& out_;
 };
 
@@ -417,7 +425,9 @@ std::string toPlistXml(const Value& root) {
     declaration.append_attribute("version") = "1.0";
     declaration.append_attribute("encoding") = "UTF-8";
     doc.append_child(pugi::node_doctype)
-        .set_value("plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
+        .set_value(
+            "plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
     pugi::xml_node plist = doc.append_child("plist");
     plist.append_attribute("version") = "1.0";
     writeValue(plist, root.isNull() ? Value(ValueMap{}) : root);

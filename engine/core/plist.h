@@ -12,7 +12,7 @@ namespace engine {
 // <date> and <data> read as their text.
 
 struct PlistReadResult {
-    Value value;        // the root value; null when !ok
+    Value value;  // the root value; null when !ok
     bool ok = false;
     std::string error;  // names the source and what is wrong; empty when ok
 };

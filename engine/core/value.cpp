@@ -152,7 +152,9 @@ Value::Value(const Value& other) : type_(other.type_) {
     }
 }
 
-Value::Value(Value&& other) noexcept : int_(0) { takeFrom(other); }
+Value::Value(Value&& other) noexcept : int_(0) {
+    takeFrom(other);
+}
 
 void Value::takeFrom(Value& other) noexcept {
     type_ = other.type_;
@@ -203,7 +205,9 @@ Value& Value::operator=(Value&& other) noexcept {
     return *this;
 }
 
-Value::~Value() { reset(); }
+Value::~Value() {
+    reset();
+}
 
 void Value::reset() noexcept {
     switch (type_) {
@@ -223,7 +227,9 @@ void Value::reset() noexcept {
     int_ = 0;
 }
 
-Value::Type Value::type() const noexcept { return type_; }
+Value::Type Value::type() const noexcept {
+    return type_;
+}
 
 std::int64_t Value::asInt64() const noexcept {
     switch (type_) {
@@ -316,9 +322,13 @@ std::string Value::asString() const {
     }
 }
 
-const ValueVector& Value::asVector() const noexcept { return type_ == Type::Vector ? *vector_ : emptyVector(); }
+const ValueVector& Value::asVector() const noexcept {
+    return type_ == Type::Vector ? *vector_ : emptyVector();
+}
 
-const ValueMap& Value::asMap() const noexcept { return type_ == Type::Map ? *map_ : emptyMap(); }
+const ValueMap& Value::asMap() const noexcept {
+    return type_ == Type::Map ? *map_ : emptyMap();
+}
 
 ValueMap& Value::map() {
     if (type_ != Type::Map) {

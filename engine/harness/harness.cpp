@@ -85,9 +85,15 @@ void Harness::stepFrame() {
     }
 }
 
-void Harness::touchDown(Vec2 design) { engine_->director().touches().began(kFingerId, design); }
-void Harness::touchMove(Vec2 design) { engine_->director().touches().moved(kFingerId, design); }
-void Harness::touchUp(Vec2 design) { engine_->director().touches().ended(kFingerId, design); }
+void Harness::touchDown(Vec2 design) {
+    engine_->director().touches().began(kFingerId, design);
+}
+void Harness::touchMove(Vec2 design) {
+    engine_->director().touches().moved(kFingerId, design);
+}
+void Harness::touchUp(Vec2 design) {
+    engine_->director().touches().ended(kFingerId, design);
+}
 
 void Harness::tap(Vec2 design) {
     touchDown(design);
@@ -127,10 +133,16 @@ void Harness::enterForeground() {
     app_->willEnterForeground(*engine_);
 }
 
-void Harness::moveClockBy(std::int64_t seconds) { clock_->advance(seconds); }
-void Harness::setClock(std::int64_t epochSeconds) { clock_->set(epochSeconds); }
+void Harness::moveClockBy(std::int64_t seconds) {
+    clock_->advance(seconds);
+}
+void Harness::setClock(std::int64_t epochSeconds) {
+    clock_->set(epochSeconds);
+}
 
-Scene* Harness::runningScene() const { return engine_->director().runningScene(); }
+Scene* Harness::runningScene() const {
+    return engine_->director().runningScene();
+}
 
 Node* Harness::find(std::string_view path) const {
     Scene* scene = runningScene();
@@ -147,6 +159,8 @@ bool Harness::screenshot(const std::string& path) {
     return backend_->savePng(path);
 }
 
-SettingsStore& Harness::store() { return engine_->store(); }
+SettingsStore& Harness::store() {
+    return engine_->store();
+}
 
 }  // namespace engine

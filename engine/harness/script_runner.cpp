@@ -60,7 +60,9 @@ std::string writeTextFile(const std::string& path, const std::string& text) {
     return {};
 }
 
-Vec2 pointFrom(const double (&xy)[2]) { return {static_cast<float>(xy[0]), static_cast<float>(xy[1])}; }
+Vec2 pointFrom(const double (&xy)[2]) {
+    return {static_cast<float>(xy[0]), static_cast<float>(xy[1])};
+}
 
 std::string parsePoint(const std::string& x, const std::string& y, double (&out)[2]) {
     if (!parseNumber(x, out[0]) || !parseNumber(y, out[1])) {
@@ -193,7 +195,9 @@ ScriptRunner::ScriptRunner(Harness& harness) : harness_(harness) {
     });
 }
 
-void ScriptRunner::addCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
+void ScriptRunner::addCommand(std::string name, Command command) {
+    commands_[std::move(name)] = std::move(command);
+}
 
 bool ScriptRunner::runFile(const std::string& path) {
     std::string text;

@@ -8,8 +8,9 @@ namespace engine {
 namespace {
 
 // Rounded to 1/1000 so float noise does not make equal dumps differ.
-double rounded(float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; }
-
+double rounded(float v) {
+    return std::round(static_cast<double>(v) * 1000.0) / 1000.0;
+}
 
 }  // namespace
 

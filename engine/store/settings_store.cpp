@@ -179,11 +179,17 @@ std::string SettingsStore::getString(std::string_view key, std::string def) cons
     return it != map.end() ? it->second.asString() : std::move(def);
 }
 
-void SettingsStore::setInt(std::string_view key, int value) { set(key, Value(value)); }
+void SettingsStore::setInt(std::string_view key, int value) {
+    set(key, Value(value));
+}
 
-void SettingsStore::setBool(std::string_view key, bool value) { set(key, Value(value)); }
+void SettingsStore::setBool(std::string_view key, bool value) {
+    set(key, Value(value));
+}
 
-void SettingsStore::setString(std::string_view key, std::string value) { set(key, Value(std::move(value))); }
+void SettingsStore::setString(std::string_view key, std::string value) {
+    set(key, Value(std::move(value)));
+}
 
 void SettingsStore::set(std::string_view key, Value value) {
     ValueMap& map = values_.map();
@@ -195,7 +201,9 @@ void SettingsStore::set(std::string_view key, Value value) {
     dirty_ = true;
 }
 
-bool SettingsStore::contains(std::string_view key) const { return values_.contains(key); }
+bool SettingsStore::contains(std::string_view key) const {
+    return values_.contains(key);
+}
 
 void SettingsStore::remove(std::string_view key) {
     ValueMap& map = values_.map();

@@ -15,8 +15,12 @@ bool GameApp::didFinishLaunching(engine::Engine& engine) {
     return true;
 }
 
-void GameApp::didEnterBackground(engine::Engine& engine) { engine.director().pause(); }
+void GameApp::didEnterBackground(engine::Engine& engine) {
+    engine.director().pause();
+}
 
-void GameApp::willEnterForeground(engine::Engine& engine) { engine.director().resume(); }
+void GameApp::willEnterForeground(engine::Engine& engine) {
+    engine.director().resume();
+}
 
 }  // namespace glowup

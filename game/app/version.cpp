@@ -2,6 +2,8 @@
 
 namespace glowup {
 
-const char* versionText() { return GLOWUP_VERSION; }
+const char* versionText() {
+    return GLOWUP_VERSION;
+}
 
 }  // namespace glowup

@@ -66,9 +66,9 @@ std::unique_ptr<engine::Scene> makeWelcomeScene(engine::Engine& engine) {
     }
     auto heart = std::make_unique<engine::Sprite>(heartTexture(*renderer, 256, kRose));
     heart->setPosition(240, 300);
-    heart->runAction(act::forever(act::sequence(act::eased(act::scaleTo(0.25, 1.12f), engine::Easing::SineOut),
-                                                act::eased(act::scaleTo(0.35, 1.0f), engine::Easing::SineIn),
-                                                act::delay(0.4))));
+    heart->runAction(act::forever(
+        act::sequence(act::eased(act::scaleTo(0.25, 1.12f), engine::Easing::SineOut),
+                      act::eased(act::scaleTo(0.35, 1.0f), engine::Easing::SineIn), act::delay(0.4))));
     cardNode->addChild(std::move(heart), 1, "heart");
 
     // Small hearts drifting up the background, each on its own rhythm.
@@ -79,8 +79,8 @@ std::unique_ptr<engine::Scene> makeWelcomeScene(engine::Engine& engine) {
         const float startY = 80.0f + static_cast<float>((i * 173) % 300);
         drift->setPosition(x, startY);
         drift->setOpacity(170);
-        drift->runAction(act::forever(act::sequence(act::moveBy(2.0 + 0.3 * i, {0, 60}),
-                                                    act::moveBy(2.0 + 0.3 * i, {0, -60}))));
+        drift->runAction(act::forever(
+            act::sequence(act::moveBy(2.0 + 0.3 * i, {0, 60}), act::moveBy(2.0 + 0.3 * i, {0, -60}))));
         scene->addChild(std::move(drift), 0, "drift");
     }
     return scene;

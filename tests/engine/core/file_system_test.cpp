@@ -18,7 +18,7 @@ using testsupport::writeFileOrDie;
 
 // Two asset folders: "mod" overrides some files of "base".
 class FileSystemTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         base = dir.file("base");
         mod = dir.file("mod");
@@ -79,7 +79,8 @@ TEST_F(FileSystemTest, ParentSegmentsAreRefused) {
     FileSystem files;
     files.addSearchPath(base + "/panels");
     LogLines log;
-    for (const char* name : {"../only-base.txt", "a/../../only-base.txt", "..", "a/..", "..\\only-base.txt"}) {
+    for (const char* name :
+         {"../only-base.txt", "a/../../only-base.txt", "..", "a/..", "..\\only-base.txt"}) {
         EXPECT_EQ(files.fullPath(name), "") << name;
         EXPECT_TRUE(log.any({"refused", name})) << name << "\n" << log.text();
     }

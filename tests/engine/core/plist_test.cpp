@@ -144,10 +144,10 @@ TEST(Plist, ReadsWhatOtherWritersProduce) {
 
 TEST(Plist, UnknownElementInADictIsLoggedAndSkipped) {
     LogLines log;
-    const engine::PlistReadResult read = parsePlist(
-        wrap("<dict><key>a</key><integer>1</integer><key>odd</key><widget>?</widget>"
-             "<key>b</key><string>kept</string></dict>"),
-        "skip.plist");
+    const engine::PlistReadResult read =
+        parsePlist(wrap("<dict><key>a</key><integer>1</integer><key>odd</key><widget>?</widget>"
+                        "<key>b</key><string>kept</string></dict>"),
+                   "skip.plist");
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.value["a"].asInt(), 1);
     EXPECT_EQ(read.value["b"].asString(), "kept");
@@ -178,6 +178,8 @@ struct MalformedCase {
     const char* name;
     std::string xml;
     const char* expected;  // a part of the error message
+    // Test names already say which case this is; keep CTest names short.
+    friend void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PlistMalformed : public ::testing::TestWithParam<MalformedCase> {};
@@ -203,7 +205,8 @@ const MalformedCase kMalformedCases[] = {
     {"MissingRootValue", wrap(""), "holds no value"},
     {"TwoRootValues", wrap("<dict/><dict/>"), "more than one value"},
     {"TwoRootElements", "<plist><dict/></plist><plist/>", ""},
-    {"KeyWithoutValueAtEnd", wrap("<dict><key>a</key><true/><key>lonely</key></dict>"), "'lonely' has no value"},
+    {"KeyWithoutValueAtEnd", wrap("<dict><key>a</key><true/><key>lonely</key></dict>"),
+     "'lonely' has no value"},
     {"KeyFollowedByKey", wrap("<dict><key>a</key><key>b</key><true/></dict>"), "'a' has no value"},
     {"ValueWithoutKey", wrap("<dict><string>x</string></dict>"), "expected <key>"},
     {"TextInDict", wrap("<dict>stray<key>a</key><true/></dict>"), "text"},
@@ -222,18 +225,21 @@ const MalformedCase kMalformedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, PlistMalformed, ::testing::ValuesIn(kMalformedCases),
-                         [](const ::testing::TestParamInfo<MalformedCase>& param) { return param.param.name; });
+                         [](const ::testing::TestParamInfo<MalformedCase>& param) {
+                             return param.param.name;
+                         });
 
 TEST(Plist, ErrorsGiveTheLine) {
     LogLines log;
-    const engine::PlistReadResult read =
-        parsePlist("<plist>\n<dict>\n<key>a</key>\n<integer>zz</integer>\n</dict>\n</plist>\n", "lines.plist");
+    const engine::PlistReadResult read = parsePlist(
+        "<plist>\n<dict>\n<key>a</key>\n<integer>zz</integer>\n</dict>\n</plist>\n", "lines.plist");
     ASSERT_FALSE(read.ok);
     EXPECT_EQ(read.error.rfind("lines.plist:4:", 0), 0U) << read.error;
 }
 
 TEST(Plist, ReadsAFile) {
-    const engine::PlistReadResult read = engine::readPlistFile(GLOWUP_TEST_FIXTURES "/core/plist/sample.plist");
+    const engine::PlistReadResult read =
+        engine::readPlistFile(GLOWUP_TEST_FIXTURES "/core/plist/sample.plist");
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(read.value["title"].asString(), "おはよう、世界！");
     EXPECT_EQ(read.value["frames"][std::size_t{1}]["name"].asString(), "heart.png");

@@ -20,6 +20,7 @@ struct LenientCase {
     double asDouble;
     bool asBool;
     std::string asString;
+    friend void PrintTo(const LenientCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ValueLenientRead : public ::testing::TestWithParam<LenientCase> {};

@@ -23,7 +23,7 @@ using engine::Vec2;
 // Two 100 x 100 pads named "pad" under "left" and under "right", each
 // recording the touches it hears.
 class PadsApp final : public engine::Application {
-public:
+  public:
     struct Heard {
         std::string pad;
         Vec2 at;
@@ -49,16 +49,19 @@ public:
     int backgrounds = 0;
     int foregrounds = 0;
 
-private:
+  private:
     void addPad(engine::Scene& scene, const std::string& group, Vec2 origin) {
         auto* holder = scene.addChild(std::make_unique<engine::Node>(), 0, group);
-        auto pad = std::make_unique<engine::ColorLayer>(engine::Color3{200, 100, 100}, 255, engine::Size{100, 100});
+        auto pad =
+            std::make_unique<engine::ColorLayer>(engine::Color3{200, 100, 100}, 255, engine::Size{100, 100});
         pad->setPosition(origin);
         auto listener = engine::TouchListener::make();
         listener->swallowTouches = true;
         engine::ColorLayer* raw = pad.get();
         listener->onBegan = [raw](const engine::Touch& touch) { return raw->hitTest(touch.location); };
-        listener->onEnded = [this, group](const engine::Touch& touch) { heard.push_back({group, touch.location}); };
+        listener->onEnded = [this, group](const engine::Touch& touch) {
+            heard.push_back({group, touch.location});
+        };
         pad->addTouchListener(listener);
         holder->addChild(std::move(pad), 0, "pad");
     }

@@ -25,13 +25,15 @@ using engine::ScriptRunner;
 
 // A scene with one tinted card; the card counts the frames it lived through.
 class CardApp final : public engine::Application {
-public:
+  public:
     bool didFinishLaunching(engine::Engine& engine) override {
         auto scene = std::make_unique<engine::Scene>();
-        auto card = std::make_unique<engine::ColorLayer>(engine::Color3{250, 200, 220}, 200, engine::Size{300, 200});
+        auto card =
+            std::make_unique<engine::ColorLayer>(engine::Color3{250, 200, 220}, 200, engine::Size{300, 200});
         card->setPosition(170, 468);
         card->setTag(7);
-        card->schedule("count", [this](float) { ++frames; }, 0);
+        card->schedule(
+            "count", [this](float) { ++frames; }, 0);
         scene->addChild(std::move(card), 3, "card");
         engine.director().runWithScene(std::move(scene));
         return true;
@@ -63,19 +65,26 @@ struct Fixture {
 
 TEST(ScriptRunnerTest, PlaysEveryStepOfAReplay) {
     Fixture f;
-    const std::string script = "# a comment, then a blank line\n\n"
-                               "wait 0.5\n"
-                               "clock +100\n"
-                               "background\n"
-                               "clock +3600\n"
-                               "foreground\n"
-                               "tap 320 568\n"
-                               "tap-widget card\n"
-                               "drag 10 10 20 20 0.1\n"
-                               "screenshot \"" + f.out.file("shots/one.png") + "\"\n"
-                               "dump-store " + f.out.file("store.plist") + "\n"
-                               "dump-tree " + f.out.file("tree.json") + "\n"
-                               "clock 5000\n";
+    const std::string script =
+        "# a comment, then a blank line\n\n"
+        "wait 0.5\n"
+        "clock +100\n"
+        "background\n"
+        "clock +3600\n"
+        "foreground\n"
+        "tap 320 568\n"
+        "tap-widget card\n"
+        "drag 10 10 20 20 0.1\n"
+        "screenshot \"" +
+        f.out.file("shots/one.png") +
+        "\"\n"
+        "dump-store " +
+        f.out.file("store.plist") +
+        "\n"
+        "dump-tree " +
+        f.out.file("tree.json") +
+        "\n"
+        "clock 5000\n";
     ASSERT_TRUE(f.runner->runText(script, "replay.txt"));
 
     EXPECT_EQ(f.harness->store().getInt("left_at", 0), 1000 + 100);
@@ -129,17 +138,18 @@ TEST_P(ScriptRunnerErrors, StopAtTheFailingLineAndSayWhere) {
     EXPECT_NE(f.harness->clock().nowEpochSeconds(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ScriptRunnerErrors,
-    ::testing::Values(BadLine{"UnknownCommand", "jump 3", "unknown command \"jump\""},
-                      BadLine{"WaitWithoutNumber", "wait soon", "not a number"},
-                      BadLine{"NegativeWait", "wait -1", "not a number"},
-                      BadLine{"TapMissingY", "tap 10", "tap X Y"},
-                      BadLine{"TapNotANumber", "tap ten 20", "not a point"},
-                      BadLine{"WidgetMissing", "tap-widget btnNowhere", "btnNowhere"},
-                      BadLine{"ClockFraction", "clock +1.5", "whole number"},
-                      BadLine{"BackgroundWithArgument", "background now", "expected"}),
-    [](const ::testing::TestParamInfo<BadLine>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ScriptRunnerErrors,
+                         ::testing::Values(BadLine{"UnknownCommand", "jump 3", "unknown command \"jump\""},
+                                           BadLine{"WaitWithoutNumber", "wait soon", "not a number"},
+                                           BadLine{"NegativeWait", "wait -1", "not a number"},
+                                           BadLine{"TapMissingY", "tap 10", "tap X Y"},
+                                           BadLine{"TapNotANumber", "tap ten 20", "not a point"},
+                                           BadLine{"WidgetMissing", "tap-widget btnNowhere", "btnNowhere"},
+                                           BadLine{"ClockFraction", "clock +1.5", "whole number"},
+                                           BadLine{"BackgroundWithArgument", "background now", "expected"}),
+                         [](const ::testing::TestParamInfo<BadLine>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST(ScriptRunnerTest, AGameCanAddItsOwnCommands) {
     Fixture f;

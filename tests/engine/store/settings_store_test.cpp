@@ -41,7 +41,7 @@ ino_t inodeOf(const std::string& path) {
 }
 
 class SettingsStoreTest : public ::testing::Test {
-protected:
+  protected:
     // Leaves "settings.plist" holding `newer` and its backup holding `older`.
     void writeTwoGenerations(int older, int newer) {
         SettingsStore store;
@@ -80,14 +80,10 @@ TEST_F(SettingsStoreTest, ValuesReadLenientlyAcrossTypes) {
         const char* asString;
     };
     const Case cases[] = {
-        {"int", Value(12), 12, true, "12"},
-        {"zero", Value(0), 0, false, "0"},
-        {"intString", Value("12"), 12, true, "12"},
-        {"spacedString", Value(" 7 "), 7, true, " 7 "},
-        {"word", Value("abc"), 0, true, "abc"},
-        {"true", Value(true), 1, true, "true"},
-        {"false", Value(false), 0, false, "false"},
-        {"falseString", Value("false"), 0, false, "false"},
+        {"int", Value(12), 12, true, "12"},         {"zero", Value(0), 0, false, "0"},
+        {"intString", Value("12"), 12, true, "12"}, {"spacedString", Value(" 7 "), 7, true, " 7 "},
+        {"word", Value("abc"), 0, true, "abc"},     {"true", Value(true), 1, true, "true"},
+        {"false", Value(false), 0, false, "false"}, {"falseString", Value("false"), 0, false, "false"},
     };
     SettingsStore store;
     ASSERT_TRUE(store.open(path));
@@ -175,6 +171,7 @@ struct Damage {
     const char* name;
     // Turns the good main file's bytes into damaged ones.
     std::string (*apply)(const std::string& good);
+    friend void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 };
 
 class SettingsStoreDamage : public SettingsStoreTest, public ::testing::WithParamInterface<Damage> {};
