@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Action::start(Node* target) { target_ = target; }
+void Action::start(Node* target) {
+    target_ = target;
+}
 
 bool Action::halted() const {
     return (stopFlag_ != nullptr && *stopFlag_) || target_ == nullptr || !target_->isRunning();

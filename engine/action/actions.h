@@ -14,7 +14,9 @@
 
 namespace engine::act {
 
-inline std::unique_ptr<Delay> delay(double seconds) { return std::make_unique<Delay>(seconds); }
+inline std::unique_ptr<Delay> delay(double seconds) {
+    return std::make_unique<Delay>(seconds);
+}
 inline std::unique_ptr<Move> moveTo(double seconds, Vec2 to) {
     return std::make_unique<Move>(seconds, to, Move::Mode::To);
 }
@@ -39,17 +41,31 @@ inline std::unique_ptr<Rotate> rotateBy(double seconds, float degrees) {
 inline std::unique_ptr<FadeTo> fadeTo(double seconds, std::uint8_t opacity) {
     return std::make_unique<FadeTo>(seconds, opacity);
 }
-inline std::unique_ptr<FadeTo> fadeIn(double seconds) { return fadeTo(seconds, 255); }
-inline std::unique_ptr<FadeTo> fadeOut(double seconds) { return fadeTo(seconds, 0); }
-inline std::unique_ptr<TintTo> tintTo(double seconds, Color3 color) { return std::make_unique<TintTo>(seconds, color); }
+inline std::unique_ptr<FadeTo> fadeIn(double seconds) {
+    return fadeTo(seconds, 255);
+}
+inline std::unique_ptr<FadeTo> fadeOut(double seconds) {
+    return fadeTo(seconds, 0);
+}
+inline std::unique_ptr<TintTo> tintTo(double seconds, Color3 color) {
+    return std::make_unique<TintTo>(seconds, color);
+}
 inline std::unique_ptr<Eased> eased(std::unique_ptr<TimedAction> inner, Easing easing) {
     return std::make_unique<Eased>(std::move(inner), easing);
 }
 
-inline std::unique_ptr<Call> call(std::function<void()> fn) { return std::make_unique<Call>(std::move(fn)); }
-inline std::unique_ptr<SetVisible> show() { return std::make_unique<SetVisible>(true); }
-inline std::unique_ptr<SetVisible> hide() { return std::make_unique<SetVisible>(false); }
-inline std::unique_ptr<RemoveSelf> removeSelf() { return std::make_unique<RemoveSelf>(); }
+inline std::unique_ptr<Call> call(std::function<void()> fn) {
+    return std::make_unique<Call>(std::move(fn));
+}
+inline std::unique_ptr<SetVisible> show() {
+    return std::make_unique<SetVisible>(true);
+}
+inline std::unique_ptr<SetVisible> hide() {
+    return std::make_unique<SetVisible>(false);
+}
+inline std::unique_ptr<RemoveSelf> removeSelf() {
+    return std::make_unique<RemoveSelf>();
+}
 
 template <typename... Parts>
 std::unique_ptr<Sequence> sequence(Parts&&... parts) {

@@ -23,7 +23,9 @@ Sequence::Sequence(std::vector<std::unique_ptr<Action>> parts) : parts_(std::mov
     std::erase(parts_, nullptr);
 }
 
-std::unique_ptr<Action> Sequence::clone() const { return std::make_unique<Sequence>(cloneAll(parts_)); }
+std::unique_ptr<Action> Sequence::clone() const {
+    return std::make_unique<Sequence>(cloneAll(parts_));
+}
 
 void Sequence::start(Node* target) {
     Action::start(target);
@@ -70,7 +72,9 @@ Spawn::Spawn(std::vector<std::unique_ptr<Action>> parts) : parts_(std::move(part
     std::erase(parts_, nullptr);
 }
 
-std::unique_ptr<Action> Spawn::clone() const { return std::make_unique<Spawn>(cloneAll(parts_)); }
+std::unique_ptr<Action> Spawn::clone() const {
+    return std::make_unique<Spawn>(cloneAll(parts_));
+}
 
 void Spawn::start(Node* target) {
     Action::start(target);
@@ -118,11 +122,14 @@ double Spawn::duration() const {
 
 // ---- Repeat -------------------------------------------------------------------
 
-Repeat::Repeat(std::unique_ptr<Action> inner, int times) : inner_(std::move(inner)), times_(std::max(0, times)) {
+Repeat::Repeat(std::unique_ptr<Action> inner, int times)
+    : inner_(std::move(inner)), times_(std::max(0, times)) {
     assert(inner_ && "Repeat needs an action to repeat");
 }
 
-std::unique_ptr<Action> Repeat::clone() const { return std::make_unique<Repeat>(inner_->clone(), times_); }
+std::unique_ptr<Action> Repeat::clone() const {
+    return std::make_unique<Repeat>(inner_->clone(), times_);
+}
 
 void Repeat::start(Node* target) {
     Action::start(target);
@@ -151,7 +158,9 @@ double Repeat::step(double dt) {
     return dt;
 }
 
-double Repeat::duration() const { return inner_->duration() < 0 ? -1 : inner_->duration() * times_; }
+double Repeat::duration() const {
+    return inner_->duration() < 0 ? -1 : inner_->duration() * times_;
+}
 
 // ---- RepeatForever --------------------------------------------------------------
 
@@ -159,7 +168,9 @@ RepeatForever::RepeatForever(std::unique_ptr<Action> inner) : inner_(std::move(i
     assert(inner_ && "RepeatForever needs an action to repeat");
 }
 
-std::unique_ptr<Action> RepeatForever::clone() const { return std::make_unique<RepeatForever>(inner_->clone()); }
+std::unique_ptr<Action> RepeatForever::clone() const {
+    return std::make_unique<RepeatForever>(inner_->clone());
+}
 
 void RepeatForever::start(Node* target) {
     Action::start(target);

@@ -10,8 +10,12 @@ void Call::perform() {
     }
 }
 
-void SetVisible::perform() { target()->setVisible(visible_); }
+void SetVisible::perform() {
+    target()->setVisible(visible_);
+}
 
-void RemoveSelf::perform() { target()->removeFromParent(); }
+void RemoveSelf::perform() {
+    target()->removeFromParent();
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@ class Engine;
 
 // The game's side of the engine: the host calls these on the main thread.
 class Application {
-  public:
+public:
     virtual ~Application() = default;
 
     // Once, after the engine and its view exist. Returning false ends the run.

@@ -21,7 +21,7 @@ class WallClock;
 // game reaches through its scenes. Not a singleton: tests make as many as they
 // like. Main thread only, except where a service says otherwise.
 class Engine {
-  public:
+public:
     struct Options {
         // The wall clock (epoch seconds); the system clock when null.
         std::shared_ptr<WallClock> clock;
@@ -58,7 +58,7 @@ class Engine {
     // `draw` and a renderer is attached) the picture, then end-of-frame cleanup.
     void frame(double dt, bool draw);
 
-  private:
+private:
     std::shared_ptr<WallClock> clock_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<FileSystem> files_;

@@ -19,7 +19,7 @@ class WindowBackend;
 // or the system sending the app to the background, calls the application's
 // background hook; restoring it calls the foreground hook.
 class WindowHost {
-  public:
+public:
     WindowHost(Engine& engine, WindowBackend& window, Application& app);
 
     // Runs until the window is closed. Returns the process exit status.
@@ -27,7 +27,7 @@ class WindowHost {
     // Asks run() to return after the current frame (any thread).
     void quit() { quitRequested_ = true; }
 
-  private:
+private:
     void handleEvent(const SDL_Event& event);
     void enterBackground();
     void enterForeground();

@@ -22,7 +22,7 @@ struct EffectHandle {
 // by the caller (OGG or WAV). No call throws; a file that cannot be played is
 // logged by the backend and ignored.
 class AudioEngine {
-  public:
+public:
     virtual ~AudioEngine() = default;
 
     // Replaces whatever music is playing. `loop` false plays the track once.

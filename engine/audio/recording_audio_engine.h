@@ -46,7 +46,7 @@ struct AudioEvent {
 // looping or not (there is no clock here to end a one-shot track).
 // Handles count up from 1 and are never reused.
 class RecordingAudioEngine final : public AudioEngine {
-  public:
+public:
     struct PlayingEffect {
         EffectHandle handle;
         std::string path;
@@ -95,7 +95,7 @@ class RecordingAudioEngine final : public AudioEngine {
     // state and the handle counter stay (the sound would still be going on).
     void clear() { events_.clear(); }
 
-  private:
+private:
     void record(AudioEvent event) { events_.push_back(std::move(event)); }
 
     std::vector<AudioEvent> events_;

@@ -37,7 +37,7 @@ struct SdlAudioOptions {
 // which handle is kept here and checked against the mixer on each call.
 // One instance at a time per process (SDL_mixer's device is global).
 class SdlAudioEngine final : public AudioEngine {
-  public:
+public:
     explicit SdlAudioEngine(SdlAudioOptions options = {});
     ~SdlAudioEngine() override;
     SdlAudioEngine(const SdlAudioEngine&) = delete;
@@ -67,7 +67,7 @@ class SdlAudioEngine final : public AudioEngine {
     // True while that play is still sounding (false for null and stale handles).
     bool isEffectPlaying(EffectHandle handle) const;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

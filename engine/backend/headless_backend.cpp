@@ -13,10 +13,11 @@
 namespace engine {
 
 HeadlessBackend::HeadlessBackend(Size frameSize) : size_(frameSize) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size_.width), static_cast<int>(size_.height), 32,
-                                              SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size_.width),
+                                              static_cast<int>(size_.height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_ == nullptr) {
-        log::print("HeadlessBackend: cannot make a {} x {} image: {}", size_.width, size_.height, SDL_GetError());
+        log::print("HeadlessBackend: cannot make a {} x {} image: {}", size_.width, size_.height,
+                   SDL_GetError());
         std::abort();
     }
     sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);

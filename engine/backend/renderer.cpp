@@ -6,10 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
 struct Renderer::Batch {
+    // On the software renderer unrotated textured quads go out as copies (see
+    // asRectCopy); a GPU renderer draws a batch of geometry in one call, which
+    // beats one call per quad there.
+    bool copyRects = false;
     SDL_Texture* texture = nullptr;
     bool textured = false;
     std::vector<SDL_Vertex> vertices;
@@ -19,6 +24,9 @@ struct Renderer::Batch {
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), batch_(std::make_unique<Batch>()) {
     batch_->vertices.reserve(4 * 1024);
     batch_->indices.reserve(6 * 1024);
+    SDL_RendererInfo info;
+    batch_->copyRects =
+        sdl_ != nullptr && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() = default;
@@ -42,8 +50,14 @@ void Renderer::flush() {
     if (b.vertices.empty()) {
         return;
     }
-    SDL_RenderGeometry(sdl_, b.textured ? b.texture : nullptr, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                       b.indices.data(), static_cast<int>(b.indices.size()));
+    if (!b.textured) {
+        // Untextured geometry takes the renderer's draw blend mode, which is
+        // "none" unless set: a half-transparent solid quad would overwrite.
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(sdl_, b.textured ? b.texture : nullptr, b.vertices.data(),
+                       static_cast<int>(b.vertices.size()), b.indices.data(),
+                       static_cast<int>(b.indices.size()));
     ++stats_.drawCalls;
     b.vertices.clear();
     b.indices.clear();
@@ -60,17 +74,93 @@ void appendQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, co
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+// Corners closer than this (in pixels, or in texture pixels for uvs) count as
+// lying on one line; transforms without rotation give exact values anyway.
+constexpr float kAlignSlack = 1e-3f;
+
+bool nearlyEqual(float a, float b) {
+    return std::fabs(a - b) <= kAlignSlack;
+}
+
+// Pixel edges round to the nearest whole pixel, the same way on both sides of
+// a shared edge, so tiles laid side by side neither overlap nor leave gaps.
+int toPixelEdge(float x) {
+    return static_cast<int>(std::floor(x + 0.5f));
+}
+
+// Corners in the order bottom left, bottom right, top right, top left (pixels,
+// y down). True when the quad's edges run along the pixel axes, whichever way
+// it is mirrored.
+bool isAxisAligned(const SDL_FPoint (&pos)[4]) {
+    return nearlyEqual(pos[0].y, pos[1].y) && nearlyEqual(pos[3].y, pos[2].y) &&
+           nearlyEqual(pos[0].x, pos[3].x) && nearlyEqual(pos[1].x, pos[2].x);
+}
+
+// The whole pixels an axis-aligned quad covers; may be empty.
+SDL_Rect coveredPixels(const SDL_FPoint (&pos)[4]) {
+    const int x0 = toPixelEdge(std::min(pos[0].x, pos[1].x));
+    const int x1 = toPixelEdge(std::max(pos[0].x, pos[1].x));
+    const int y0 = toPixelEdge(std::min(pos[0].y, pos[3].y));
+    const int y1 = toPixelEdge(std::max(pos[0].y, pos[3].y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// An axis-aligned quad whose texture runs along the same edges is a rectangle
+// copy: a blit, which the software renderer does three times faster than it
+// rasterises the two triangles (and without their half-pixel sampling). Every
+// sprite that is not rotated, mirrored and scaled or not, comes this way.
+struct RectCopy {
+    SDL_Rect src;
+    SDL_Rect dst;
+    SDL_RendererFlip flip;
+};
+
+// `uv` in 0..1 with v down, per corner. Empty when the quad is not a copy.
+std::optional<RectCopy> asRectCopy(const SDL_FPoint (&pos)[4], const SDL_FPoint (&uv)[4], int textureWidth,
+                                   int textureHeight) {
+    if (!isAxisAligned(pos)) {
+        return std::nullopt;
+    }
+    const auto tw = static_cast<float>(textureWidth);
+    const auto th = static_cast<float>(textureHeight);
+    const bool textureAligned =
+        nearlyEqual(uv[0].y * th, uv[1].y * th) && nearlyEqual(uv[3].y * th, uv[2].y * th) &&
+        nearlyEqual(uv[0].x * tw, uv[3].x * tw) && nearlyEqual(uv[1].x * tw, uv[2].x * tw);
+    if (!textureAligned) {
+        // A quarter-turned sheet frame, say: left to the triangles.
+        return std::nullopt;
+    }
+    // Which texture edge lands on the left and which on the top of the picture.
+    const bool firstIsLeft = pos[0].x <= pos[1].x;
+    const float uLeft = firstIsLeft ? uv[0].x : uv[1].x;
+    const float uRight = firstIsLeft ? uv[1].x : uv[0].x;
+    const bool lastIsTop = pos[3].y <= pos[0].y;
+    const float vTop = lastIsTop ? uv[3].y : uv[0].y;
+    const float vBottom = lastIsTop ? uv[0].y : uv[3].y;
+
+    RectCopy copy{};
+    copy.dst = coveredPixels(pos);
+    const int s0 = toPixelEdge(std::min(uLeft, uRight) * tw);
+    const int s1 = toPixelEdge(std::max(uLeft, uRight) * tw);
+    const int t0 = toPixelEdge(std::min(vTop, vBottom) * th);
+    const int t1 = toPixelEdge(std::max(vTop, vBottom) * th);
+    copy.src = {s0, t0, s1 - s0, t1 - t0};
+    int flip = SDL_FLIP_NONE;
+    if (uLeft > uRight) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (vTop > vBottom) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    copy.flip = static_cast<SDL_RendererFlip>(flip);
+    return copy;
+}
+
 }  // namespace
 
 void Renderer::drawQuad(const Texture& texture, const Corners& corners, const Corners& uvs, Color4 color) {
     if (color.a == 0) {
         return;
-    }
-    Batch& b = *batch_;
-    if (!b.textured || b.texture != texture.sdl()) {
-        flush();
-        b.textured = true;
-        b.texture = texture.sdl();
     }
     SDL_FPoint pos[4];
     SDL_FPoint uv[4];
@@ -78,6 +168,32 @@ void Renderer::drawQuad(const Texture& texture, const Corners& corners, const Co
         const Vec2 p = toPixels(corners[static_cast<std::size_t>(i)]);
         pos[i] = {p.x, p.y};
         uv[i] = {uvs[static_cast<std::size_t>(i)].x, uvs[static_cast<std::size_t>(i)].y};
+    }
+    Batch& b = *batch_;
+    const std::optional<RectCopy> copy =
+        b.copyRects ? asRectCopy(pos, uv, texture.width(), texture.height()) : std::nullopt;
+    if (copy) {
+        // Earlier geometry must reach the target first so the order of
+        // overlapping quads holds.
+        flush();
+        if (copy->dst.w > 0 && copy->dst.h > 0 && copy->src.w > 0 && copy->src.h > 0) {
+            SDL_Texture* sdlTexture = texture.sdl();
+            SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(sdlTexture, color.a);
+            if (copy->flip == SDL_FLIP_NONE) {
+                SDL_RenderCopy(sdl_, sdlTexture, &copy->src, &copy->dst);
+            } else {
+                SDL_RenderCopyEx(sdl_, sdlTexture, &copy->src, &copy->dst, 0.0, nullptr, copy->flip);
+            }
+            ++stats_.drawCalls;
+            ++stats_.quads;
+        }
+        return;
+    }
+    if (!b.textured || b.texture != texture.sdl()) {
+        flush();
+        b.textured = true;
+        b.texture = texture.sdl();
     }
     appendQuad(b.vertices, b.indices, pos, uv, SDL_Color{color.r, color.g, color.b, color.a});
     ++stats_.quads;
@@ -87,17 +203,32 @@ void Renderer::drawSolidQuad(const Corners& corners, Color4 color) {
     if (color.a == 0) {
         return;
     }
-    Batch& b = *batch_;
-    if (b.textured) {
-        flush();
-        b.textured = false;
-        b.texture = nullptr;
-    }
     SDL_FPoint pos[4];
     const SDL_FPoint uv[4] = {};
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = toPixels(corners[static_cast<std::size_t>(i)]);
         pos[i] = {p.x, p.y};
+    }
+    if (isAxisAligned(pos)) {
+        // A rectangle fill. On the software renderer an opaque one is a plain
+        // store, ten times cheaper than the two triangles, and a translucent
+        // one blends a little cheaper than they do.
+        flush();
+        const SDL_Rect pixels = coveredPixels(pos);
+        if (pixels.w > 0 && pixels.h > 0) {
+            SDL_SetRenderDrawBlendMode(sdl_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRect(sdl_, &pixels);
+            ++stats_.drawCalls;
+            ++stats_.quads;
+        }
+        return;
+    }
+    Batch& b = *batch_;
+    if (b.textured) {
+        flush();
+        b.textured = false;
+        b.texture = nullptr;
     }
     appendQuad(b.vertices, b.indices, pos, uv, SDL_Color{color.r, color.g, color.b, color.a});
     ++stats_.quads;
@@ -147,6 +278,8 @@ void Renderer::popClip() {
     applyClip();
 }
 
-void Renderer::endFrame() { flush(); }
+void Renderer::endFrame() {
+    flush();
+}
 
 }  // namespace engine

@@ -16,16 +16,21 @@ class Texture;
 
 // Draws the node tree's quads through one SDL renderer (a window's, or a
 // software renderer over an image). Positions come in design units and are
-// mapped into the show-all viewport. Consecutive quads of one texture go out in
-// one SDL_RenderGeometry call; fully transparent quads are skipped; a quad
-// whose colour is white and opaque is sent without modulation, which the
-// software renderer draws far faster.
+// mapped into the show-all viewport; fully transparent quads are skipped.
+// On the software renderer a textured quad whose edges run along the pixel axes
+// (every sprite that is not rotated) is one blit, with its edges rounded to
+// whole pixels and its colour as the texture's colour and alpha modulation; a
+// white, opaque quad needs no modulation and is by far the cheapest. Other
+// quads, and all of them on a GPU renderer, are batched: consecutive quads of
+// one texture go out in one SDL_RenderGeometry call. Axis-aligned solid quads
+// are rectangle fills; translucent solid quads blend.
 class Renderer {
 public:
     // Corners in order: bottom left, bottom right, top right, top left.
     using Corners = std::array<Vec2, 4>;
 
     struct Stats {
+        // SDL calls that drew something this frame: a batch, a blit or a fill.
         int drawCalls = 0;
         int quads = 0;
     };

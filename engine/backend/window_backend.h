@@ -17,7 +17,7 @@ class Renderer;
 // resizable (the director letterboxes whatever size it gets). Asks for an
 // accelerated renderer and falls back to the software one.
 class WindowBackend final : public View {
-  public:
+public:
     struct Options {
         std::string title = "glowup";
         Size designSize{640, 1136};
@@ -43,7 +43,7 @@ class WindowBackend final : public View {
     bool isAccelerated() const { return accelerated_; }
     SDL_Window* sdlWindow() const { return window_; }
 
-  private:
+private:
     WindowBackend() = default;
 
     SDL_Window* window_ = nullptr;

@@ -11,7 +11,7 @@ namespace engine {
 // folders, and knows the one folder the game may write to. Not a singleton:
 // the engine owns one and hands it to whoever loads assets.
 class FileSystem {
-  public:
+public:
     // Appends a folder to search after the ones already set (a trailing '/' is
     // dropped; a folder already in the list is not added twice).
     void addSearchPath(std::string path);
@@ -41,7 +41,7 @@ class FileSystem {
     // True when some '/'-separated segment of `name` is "..".
     static bool hasParentSegment(std::string_view name) noexcept;
 
-  private:
+private:
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
 };

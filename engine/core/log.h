@@ -31,13 +31,13 @@ void setStderrEnabled(bool enabled);
 
 // While alive, every line is also handed to `sink` (tests read what was logged).
 class ScopedCapture {
-  public:
+public:
     explicit ScopedCapture(std::function<void(std::string_view)> sink);
     ~ScopedCapture();
     ScopedCapture(const ScopedCapture&) = delete;
     ScopedCapture& operator=(const ScopedCapture&) = delete;
 
-  private:
+private:
     int id_;
 };
 

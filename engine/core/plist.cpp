@@ -43,7 +43,7 @@ bool isText(const pugi::xml_node& node) {
 
 // Converts one parsed document into a Value, remembering the first error.
 class Reader {
-  public:
+public:
     Reader(std::string_view xml, std::string_view source) : xml_(xml), source_(source) {}
 
     bool readRoot(const pugi::xml_document& doc, Value& out) {
@@ -87,7 +87,7 @@ class Reader {
 
     const std::string& error() const { return error_; }
 
-  private:
+private:
     static bool isKnown(std::string_view name) {
         return name == "dict" || name == "array" || name == "string" || name == "integer" || name == "real" ||
                name == "true" || name == "false" || name == "date" || name == "data";
@@ -369,7 +369,7 @@ void writeValue(pugi::xml_node parent, const Value& value) {
 }
 
 class StringWriter : public pugi::xml_writer {
-  public:
+public:
     explicit StringWriter(std::string& out) : out_(out) {}
     void write(const void* data, std::size_t size) override {
         // The writer never emits a CR itself, so every CR is string content; as a
@@ -383,7 +383,7 @@ class StringWriter : public pugi::xml_writer {
         out_.append(rest);
     }
 
-  private:
+private:
     std::string& out_;
 };
 

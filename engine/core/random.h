@@ -8,7 +8,7 @@ namespace engine {
 // seed gives the same sequence on every platform and compiler, so a seeded
 // headless run or a replayed script repeats exactly. Not for secrets.
 class Random {
-  public:
+public:
     explicit Random(std::uint64_t seed) noexcept { reseed(seed); }
 
     // Restarts the sequence as if constructed with `seed`.
@@ -21,7 +21,7 @@ class Random {
     // Uniform in [0, 1), in steps of 2^-24 (every value exact in a float).
     float unit() noexcept;
 
-  private:
+private:
     std::uint64_t state_ = 0;
     std::uint64_t increment_ = 0;
 };

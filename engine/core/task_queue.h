@@ -10,7 +10,7 @@ namespace engine {
 // it once per frame, before the scene's update, so a callback always runs on
 // the thread that owns the node tree.
 class TaskQueue {
-  public:
+public:
     using Task = std::function<void()>;
 
     // Thread-safe.
@@ -23,7 +23,7 @@ class TaskQueue {
     // Thread-safe.
     bool empty() const;
 
-  private:
+private:
     mutable std::mutex mutex_;
     std::vector<Task> pending_;
 };

@@ -21,7 +21,7 @@ using ValueMap = std::map<std::string, Value, std::less<>>;
 // an index out of range reads as null, and a read of the wrong kind gives the
 // kind's empty value (0, false, "", an empty map) instead of failing.
 class Value {
-  public:
+public:
     enum class Type { Null, Bool, Int, Real, String, Vector, Map };
 
     Value() noexcept;
@@ -92,7 +92,7 @@ class Value {
     // A null value with static lifetime, for returning references.
     static const Value& null() noexcept;
 
-  private:
+private:
     void reset() noexcept;
     // Takes other's contents (no allocation); other becomes null. *this must be null.
     void takeFrom(Value& other) noexcept;

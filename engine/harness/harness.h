@@ -23,7 +23,7 @@ class SettingsStore;
 // that only moves with the frames and when told, and a data folder of its own.
 // Every game test and every `--script` replay goes through it.
 class Harness {
-  public:
+public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     // 2026-04-01 00:00:00 UTC: a plain default so runs without --clock agree.
     static constexpr std::int64_t kDefaultEpoch = 1'775'001'600;
@@ -88,7 +88,7 @@ class Harness {
     // Virtual seconds stepped since boot.
     double elapsedSeconds() const { return static_cast<double>(frames_) * kFrameSeconds; }
 
-  private:
+private:
     void stepFrame();
 
     std::shared_ptr<ManualWallClock> clock_;

@@ -15,7 +15,7 @@ class Harness;
 // log line naming the script, the line number and the reason, so a replay
 // never goes on from a state it did not mean to reach.
 class ScriptRunner {
-  public:
+public:
     // `args` are the words after the command. Returns an empty string on
     // success, else what went wrong.
     using Command = std::function<std::string(Harness& harness, const std::vector<std::string>& args)>;
@@ -32,7 +32,7 @@ class ScriptRunner {
     // Splits a line into words; double quotes group words with spaces.
     static std::vector<std::string> splitWords(std::string_view line);
 
-  private:
+private:
     Harness& harness_;
     std::map<std::string, Command, std::less<>> commands_;
 };

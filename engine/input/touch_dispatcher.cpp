@@ -43,7 +43,9 @@ void TouchDispatcher::removeAllFixed() {
     fixed_.clear();
 }
 
-std::size_t TouchDispatcher::fixedCount() const { return fixed_.size(); }
+std::size_t TouchDispatcher::fixedCount() const {
+    return fixed_.size();
+}
 
 void TouchDispatcher::forgetOwner(Node* owner) {
     std::erase_if(fixed_, [owner](const auto& l) {
@@ -66,7 +68,8 @@ bool TouchDispatcher::canHear(const TouchListener& listener) {
     return true;
 }
 
-void TouchDispatcher::collectNodeListeners(Node* node, std::vector<std::shared_ptr<TouchListener>>& out) const {
+void TouchDispatcher::collectNodeListeners(Node* node,
+                                           std::vector<std::shared_ptr<TouchListener>>& out) const {
     if (!node->isVisible()) {
         return;
     }
@@ -75,9 +78,11 @@ void TouchDispatcher::collectNodeListeners(Node* node, std::vector<std::shared_p
     for (; i < kids.size() && kids[i]->zOrder() < 0; ++i) {
         collectNodeListeners(kids[i], out);
     }
-    for (const auto& l : node->touchListeners()) {
-        out.push_back(l);
-    }
+    // The whole list is read back to front (topmost first); a node's own
+    // listeners go in reversed so that they are still heard in the order they
+    // were added.
+    const auto& own = node->touchListeners();
+    out.insert(out.end(), own.rbegin(), own.rend());
     for (; i < kids.size(); ++i) {
         collectNodeListeners(kids[i], out);
     }
@@ -168,11 +173,17 @@ void TouchDispatcher::finish(int id, Vec2 location, Phase phase) {
     }
 }
 
-void TouchDispatcher::moved(int id, Vec2 location) { finish(id, location, Phase::Moved); }
+void TouchDispatcher::moved(int id, Vec2 location) {
+    finish(id, location, Phase::Moved);
+}
 
-void TouchDispatcher::ended(int id, Vec2 location) { finish(id, location, Phase::Ended); }
+void TouchDispatcher::ended(int id, Vec2 location) {
+    finish(id, location, Phase::Ended);
+}
 
-void TouchDispatcher::cancelled(int id, Vec2 location) { finish(id, location, Phase::Cancelled); }
+void TouchDispatcher::cancelled(int id, Vec2 location) {
+    finish(id, location, Phase::Cancelled);
+}
 
 void TouchDispatcher::cancelAll() {
     std::vector<std::pair<int, Vec2>> open;

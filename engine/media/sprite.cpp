@@ -4,6 +4,7 @@
 #include "engine/media/sprite_frame.h"
 #include "engine/media/texture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -93,11 +94,22 @@ void Sprite::drawFramePart(Renderer& renderer, const SpriteFrame& frame, Rect pa
         dest.size.width <= 0 || dest.size.height <= 0) {
         return;
     }
-    const Renderer::Corners corners{
+    Renderer::Corners corners{
         world.apply({dest.minX(), dest.minY()}), world.apply({dest.maxX(), dest.minY()}),
         world.apply({dest.maxX(), dest.maxY()}), world.apply({dest.minX(), dest.maxY()})};
+    Renderer::Corners uvs = frame.uvs(part);
+    // SDL's software renderer takes two triangles that split an upright
+    // rectangle along its top-left to bottom-right diagonal (the first and
+    // third corners) for a plain blit between those two corners' texture
+    // coordinates, which cannot turn a picture a quarter. A rotated frame is
+    // sent from the other diagonal so that it goes down the triangle path.
+    const Vec2 diagonal = corners[2] - corners[0];
+    if (frame.rotated && diagonal.x * diagonal.y < 0) {
+        std::rotate(corners.begin(), corners.begin() + 1, corners.end());
+        std::rotate(uvs.begin(), uvs.begin() + 1, uvs.end());
+    }
     const auto alpha = static_cast<std::uint8_t>(std::lround(std::fmin(opacity, 1.0f) * 255.0f));
-    renderer.drawQuad(*frame.texture, corners, frame.uvs(part), Color4{color.r, color.g, color.b, alpha});
+    renderer.drawQuad(*frame.texture, corners, uvs, Color4{color.r, color.g, color.b, alpha});
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& world, float opacity, Color3 color) {

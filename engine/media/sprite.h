@@ -14,7 +14,7 @@ struct SpriteFrame;
 // picture's untrimmed size; setting another content size stretches the
 // picture to it. Colour (setColor) tints the picture and opacity fades it.
 class Sprite : public Node {
-  public:
+public:
     Sprite();
     // The whole texture.
     explicit Sprite(std::shared_ptr<Texture> texture);
@@ -56,10 +56,10 @@ class Sprite : public Node {
     // `world` followed by a mirror inside a content rectangle of `size`.
     static Affine mirrored(const Affine& world, Size size, bool flipX, bool flipY);
 
-  protected:
+protected:
     void draw(Renderer& renderer, const Affine& world, float opacity, Color3 color) override;
 
-  private:
+private:
     std::shared_ptr<const SpriteFrame> frame_;
     bool flipX_ = false;
     bool flipY_ = false;

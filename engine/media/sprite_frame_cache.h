@@ -2,31 +2,37 @@
 
 #include "engine/media/sprite_frame.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace engine {
 
 class TextureCache;
 
-// Sprite frames by name, filled from sprite-sheet plists. Registering a sheet
-// that is already registered does nothing and touches no file, because every
-// scene registers the shared sheets again.
+// Sprite frames by name, filled from sprite-sheet plists (the format is in
+// docs/formats/sprite_sheet.md). Registering a sheet that was registered
+// before does nothing and touches no file, because every scene registers the
+// shared sheets again. Main thread only.
 class SpriteFrameCache {
 public:
     explicit SpriteFrameCache(TextureCache& textures);
     ~SpriteFrameCache();
+    SpriteFrameCache(const SpriteFrameCache&) = delete;
+    SpriteFrameCache& operator=(const SpriteFrameCache&) = delete;
 
-    // Reads the sheet plist (asset name) and its texture. Returns false and
-    // logs the file and key on a malformed sheet; frames read before the error
-    // stay usable.
+    // Reads the sheet plist (an asset name) and its texture and adds its
+    // frames; a frame name already known is replaced. Returns true when every
+    // part of the sheet was good. A malformed sheet logs the file and key and
+    // returns false; its good frames are still added. A sheet is read at most
+    // once: calling again returns the first call's answer.
     bool addSheet(std::string_view plistName);
+    // Whether addSheet was called for this name before.
     bool hasSheet(std::string_view plistName) const;
     void addFrame(SpriteFrame frame);
-    // The frame of this name, or null.
+    // The frame of this name, or null (quietly: callers that need it log).
     std::shared_ptr<const SpriteFrame> frame(std::string_view name) const;
     // A frame from a sheet or, failing that, a whole image file of that name
     // (cached as a frame too). Null and a log line when neither exists.
@@ -37,9 +43,21 @@ public:
     TextureCache& textures() { return textures_; }
 
 private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    };
+    template <typename T>
+    using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
+    bool readSheet(std::string_view plistName);
+
     TextureCache& textures_;
-    std::unordered_map<std::string, std::shared_ptr<const SpriteFrame>> frames_;
-    std::unordered_set<std::string> sheets_;
+    ByName<std::shared_ptr<const SpriteFrame>> frames_;
+    // Every sheet asked for, with whether it read cleanly.
+    ByName<bool> sheets_;
+    // Names frameOrImage found nowhere, so a miss is logged once.
+    ByName<bool> missingImages_;
     int sheetFilesRead_ = 0;
 };
 

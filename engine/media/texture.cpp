@@ -32,7 +32,8 @@ std::shared_ptr<Texture> Texture::fromFile(Renderer& renderer, const std::string
     return std::shared_ptr<Texture>(new Texture(texture, w, h));
 }
 
-std::shared_ptr<Texture> Texture::fromPixels(Renderer& renderer, int width, int height, const std::uint8_t* rgba) {
+std::shared_ptr<Texture> Texture::fromPixels(Renderer& renderer, int width, int height,
+                                             const std::uint8_t* rgba) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer.sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) {

@@ -27,10 +27,16 @@ std::shared_ptr<Texture> TextureCache::get(std::string_view name) {
     return texture;
 }
 
-bool TextureCache::contains(std::string_view name) const { return textures_.contains(std::string(name)); }
+bool TextureCache::contains(std::string_view name) const {
+    return textures_.contains(std::string(name));
+}
 
-void TextureCache::remove(std::string_view name) { textures_.erase(std::string(name)); }
+void TextureCache::remove(std::string_view name) {
+    textures_.erase(std::string(name));
+}
 
-void TextureCache::clear() { textures_.clear(); }
+void TextureCache::clear() {
+    textures_.clear();
+}
 
 }  // namespace engine

@@ -49,7 +49,7 @@ struct HttpResponse {
 // `mainThread`, which must outlive this client. The client is made, called and destroyed on that thread too
 // (asserted).
 class HttpClient {
-  public:
+public:
     // Zero is never issued, so a default RequestId reads as "no request".
     using RequestId = std::uint64_t;
 
@@ -70,7 +70,7 @@ class HttpClient {
     // ignored.
     void cancel(RequestId id);
 
-  private:
+private:
     // The queue, the worker's state and the delivery flags. Posted callbacks hold it, not the client, so a
     // response reaching the main thread after the client is gone finds it and is dropped.
     struct Shared;

@@ -28,14 +28,18 @@ Director::~Director() {
 
 // ---- scenes -----------------------------------------------------------------------
 
-void Director::runWithScene(std::unique_ptr<Scene> scene) { replaceScene(std::move(scene), Transition::none()); }
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    replaceScene(std::move(scene), Transition::none());
+}
 
 void Director::replaceScene(std::unique_ptr<Scene> scene, Transition transition) {
     assert(scene && "replaceScene needs a scene");
     pending_ = PendingScene{std::move(scene), transition};
 }
 
-Scene* Director::runningScene() const { return running_.get(); }
+Scene* Director::runningScene() const {
+    return running_.get();
+}
 
 void Director::startScene(std::unique_ptr<Scene> scene) {
     scene->setContentSize(design_);
@@ -49,6 +53,8 @@ void Director::retireRunningScene() {
     }
     touches_.cancelAll();
     running_->exitTree();
+    // Like any removed node: its actions, timers and listeners are over.
+    running_->cleanup();
     retire(std::move(running_));
 }
 
@@ -101,9 +107,13 @@ std::uint8_t Director::transitionCoverAlpha() const {
 
 // ---- view and resolution -----------------------------------------------------------
 
-void Director::setView(View* view) { view_ = view; }
+void Director::setView(View* view) {
+    view_ = view;
+}
 
-Size Director::frameSize() const { return view_ != nullptr ? view_->frameSize() : Size{}; }
+Size Director::frameSize() const {
+    return view_ != nullptr ? view_->frameSize() : Size{};
+}
 
 void Director::setDesignResolution(Size design) {
     if (design.width <= 0 || design.height <= 0) {
@@ -114,9 +124,13 @@ void Director::setDesignResolution(Size design) {
     designSet_ = true;
 }
 
-Size Director::windowSize() const { return designSet_ ? design_ : frameSize(); }
+Size Director::windowSize() const {
+    return designSet_ ? design_ : frameSize();
+}
 
-Size Director::visibleSize() const { return design_; }
+Size Director::visibleSize() const {
+    return design_;
+}
 
 Viewport Director::viewport() const {
     Viewport v;
@@ -147,6 +161,9 @@ void Director::setFrameInterval(double seconds) {
 // ---- frame loop -----------------------------------------------------------------------
 
 void Director::tick(double dt) {
+    // Nodes removed since the last frame (by a touch handler, or in a frame the
+    // backend did not end) have no code left on the stack by now.
+    retired_.clear();
     tasks_.drain();
     if (paused_) {
         return;
@@ -172,11 +189,16 @@ void Director::tick(double dt) {
     if (dt > 0) {
         // A smoothed rate, steady enough to read in a title bar.
         const double fps = 1.0 / dt;
-        stats_.framesPerSecond = stats_.framesPerSecond == 0 ? fps : stats_.framesPerSecond * 0.95 + fps * 0.05;
+        stats_.framesPerSecond =
+            stats_.framesPerSecond == 0 ? fps : stats_.framesPerSecond * 0.95 + fps * 0.05;
     }
 }
 
 void Director::draw(Renderer& renderer) {
+    if (paused_) {
+        // The last picture stays on screen.
+        return;
+    }
     renderer.beginFrame(viewport());
     if (running_) {
         running_->visit(renderer, Affine::identity(), 1.0f, Color3::white());
@@ -188,7 +210,9 @@ void Director::draw(Renderer& renderer) {
     renderer.endFrame();
 }
 
-void Director::endFrame() { retired_.clear(); }
+void Director::endFrame() {
+    retired_.clear();
+}
 
 void Director::startTicking(Node* node) {
     assert(node->tickSlot_ < 0);

@@ -97,9 +97,11 @@ public:
 
     // Steps one frame of `dt` seconds.
     void tick(double dt);
-    // Draws the current frame (with the transition's colour over it).
+    // Draws the current frame (with the transition's colour over it); does
+    // nothing while paused.
     void draw(Renderer& renderer);
-    // Destroys the nodes removed during the frame. The backend calls it last.
+    // Destroys the nodes removed during the frame. The backend calls it last;
+    // the next tick() also destroys whatever was removed since the last one.
     void endFrame();
 
     // The number of the frame being stepped, or of the last one stepped.

@@ -30,6 +30,10 @@ struct Node::Timer {
     double firstDelay = 0;
     int runsLeft = 0;  // <= 0: forever
     double elapsed = 0;
+    // Time since the last call (or since the timer started), which is what
+    // the callback hears: a frame timer gets the frame's length, a long frame
+    // is heard in full.
+    double sinceLast = 0;
     bool fired = false;
     bool dead = false;
     std::uint64_t firstTick = 0;
@@ -37,7 +41,9 @@ struct Node::Timer {
 
 namespace {
 
-std::uint64_t nextTickOf(const Director* director) { return director ? director->lastStartedTick() + 1 : 0; }
+std::uint64_t nextTickOf(const Director* director) {
+    return director ? director->lastStartedTick() + 1 : 0;
+}
 
 }  // namespace
 
@@ -72,7 +78,8 @@ void Node::addChildNode(std::unique_ptr<Node> child, int zOrder, int tag) {
 }
 
 std::unique_ptr<Node> Node::takeChild(Node* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
     if (it == children_.end()) {
         return nullptr;
     }
@@ -91,7 +98,8 @@ void Node::removeFromParent() {
 
 void Node::removeChild(Node* child) {
     if (child == nullptr || child->parent_ != this) {
-        log::print("Node::removeChild: the node is not a child of this node (tag {}, name \"{}\")", tag_, name_);
+        log::print("Node::removeChild: the node is not a child of this node (tag {}, name \"{}\")", tag_,
+                   name_);
         return;
     }
     Director* director = director_;
@@ -200,21 +208,48 @@ Node* Node::findByTag(int tag) const {
     return nullptr;
 }
 
-Node* Node::findByPath(std::string_view path) const {
-    const Node* current = this;
+namespace {
+
+// The next non-empty step of a slash-separated path, taken off its front.
+std::string_view takeStep(std::string_view& path) {
     while (!path.empty()) {
         const std::size_t slash = path.find('/');
         const std::string_view step = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (step.empty()) {
-            continue;
-        }
-        current = current->findByName(step);
-        if (current == nullptr) {
-            return nullptr;
+        if (!step.empty()) {
+            return step;
         }
     }
-    return current == this ? nullptr : const_cast<Node*>(current);
+    return {};
+}
+
+// Pre-order over everything below `from`; a node named `step` that does not
+// lead to the rest of the path is passed over for the next one, so "a/b" finds
+// b under the second "a" when the first has none.
+Node* findSteps(const Node& from, std::string_view step, std::string_view rest) {
+    for (Node* child : from.children()) {
+        if (child->name() == step) {
+            std::string_view remaining = rest;
+            const std::string_view next = takeStep(remaining);
+            if (next.empty()) {
+                return child;
+            }
+            if (Node* found = findSteps(*child, next, remaining)) {
+                return found;
+            }
+        }
+        if (Node* found = findSteps(*child, step, rest)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Node* Node::findByPath(std::string_view path) const {
+    const std::string_view first = takeStep(path);
+    return first.empty() ? nullptr : findSteps(*this, first, path);
 }
 
 void Node::setZOrder(int z) {
@@ -250,9 +285,13 @@ Affine Node::worldTransform() const {
     return world;
 }
 
-Vec2 Node::toNodeSpace(Vec2 designPoint) const { return worldTransform().inverse().apply(designPoint); }
+Vec2 Node::toNodeSpace(Vec2 designPoint) const {
+    return worldTransform().inverse().apply(designPoint);
+}
 
-Vec2 Node::toWorldSpace(Vec2 localPoint) const { return worldTransform().apply(localPoint); }
+Vec2 Node::toWorldSpace(Vec2 localPoint) const {
+    return worldTransform().apply(localPoint);
+}
 
 namespace {
 
@@ -271,13 +310,25 @@ Rect boundOf(const Affine& t, Size size) {
 
 }  // namespace
 
-Rect Node::boundingBox() const { return boundOf(localTransform(), contentSize_); }
+Rect Node::boundingBox() const {
+    return boundOf(localTransform(), contentSize_);
+}
 
-Rect Node::worldBoundingBox() const { return boundOf(worldTransform(), contentSize_); }
+Rect Node::worldBoundingBox() const {
+    return boundOf(worldTransform(), contentSize_);
+}
 
 bool Node::hitTest(Vec2 designPoint) const {
-    const Vec2 local = toNodeSpace(designPoint);
-    return Rect{{0, 0}, contentSize_}.contains(local);
+    if (!isVisibleInTree()) {
+        return false;
+    }
+    const Affine world = worldTransform();
+    if (world.a * world.d - world.b * world.c == 0.0f) {
+        // Scaled to nothing somewhere up the tree: no area to hit (the
+        // inverse would fold every point onto the origin, which is "inside").
+        return false;
+    }
+    return Rect{{0, 0}, contentSize_}.contains(world.inverse().apply(designPoint));
 }
 
 bool Node::isVisibleInTree() const {
@@ -342,7 +393,8 @@ Action* Node::actionByTag(int tag) const {
 }
 
 int Node::runningActionCount() const {
-    return static_cast<int>(std::count_if(actions_.begin(), actions_.end(), [](const auto& s) { return !s->dead; }));
+    return static_cast<int>(
+        std::count_if(actions_.begin(), actions_.end(), [](const auto& s) { return !s->dead; }));
 }
 
 void Node::tickActions(double dt) {
@@ -366,7 +418,8 @@ void Node::tickActions(double dt) {
 
 // ---- timers -----------------------------------------------------------------------
 
-void Node::schedule(std::string_view key, TimerCallback callback, float interval, float firstDelay, int runs) {
+void Node::schedule(std::string_view key, TimerCallback callback, float interval, float firstDelay,
+                    int runs) {
     unschedule(key);
     auto timer = std::make_unique<Timer>();
     timer->key = std::string(key);
@@ -398,7 +451,8 @@ void Node::unscheduleAll() {
 }
 
 bool Node::isScheduled(std::string_view key) const {
-    return std::any_of(timers_.begin(), timers_.end(), [key](const auto& t) { return !t->dead && t->key == key; });
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [key](const auto& t) { return !t->dead && t->key == key; });
 }
 
 void Node::tickTimers(double dt) {
@@ -413,6 +467,7 @@ void Node::tickTimers(double dt) {
             continue;
         }
         t->elapsed += dt;
+        t->sinceLast += dt;
         const double due = t->fired ? t->interval : t->firstDelay;
         if (t->elapsed + kTimeEpsilon < due) {
             continue;
@@ -424,10 +479,12 @@ void Node::tickTimers(double dt) {
         if (t->runsLeft > 0 && --t->runsLeft == 0) {
             t->dead = true;
         }
-        // The callback may unschedule this timer or others, or schedule new ones;
-        // `t` stays valid because dead timers are only erased below.
-        TimerCallback callback = t->callback;
-        callback(static_cast<float>(due));
+        const double heard = t->sinceLast;
+        t->sinceLast = 0;
+        // The callback may unschedule this timer or others, or schedule new ones
+        // (the same key included); `t` and its callback stay alive because dead
+        // timers are only erased below.
+        t->callback(static_cast<float>(heard));
     }
     std::erase_if(timers_, [](const auto& t) { return t->dead; });
 }

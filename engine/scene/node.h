@@ -88,7 +88,8 @@ public:
     Node* findByName(std::string_view name) const;
     Node* findByTag(int tag) const;
     // A slash-separated path of names ("bg/btnSkip"): each step may be any
-    // depth below the previous one.
+    // depth below the previous one. The first match in pre-order whose whole
+    // path fits wins: a first "bg" without a "btnSkip" below it is passed over.
     Node* findByPath(std::string_view path) const;
 
     // ---- identity ---------------------------------------------------------
@@ -128,7 +129,9 @@ public:
     // The content rectangle in design space (axis-aligned bound).
     Rect worldBoundingBox() const;
     // Whether a design-space point falls on this node's content rectangle.
-    // Opacity plays no part: a transparent button is still a hit area.
+    // Opacity plays no part: a transparent button is still a hit area. A node
+    // that is hidden (itself or through an ancestor) or scaled to nothing is
+    // never hit.
     bool hitTest(Vec2 designPoint) const;
 
     // ---- look ---------------------------------------------------------------
@@ -158,6 +161,8 @@ public:
     int runningActionCount() const;
 
     // ---- timers -------------------------------------------------------------
+    // `dt` is the time in seconds since the timer's previous call (since it
+    // was scheduled, for the first call).
     using TimerCallback = std::function<void(float dt)>;
     // Calls `callback` every `interval` seconds (0: every frame), first after
     // `firstDelay` seconds (negative: after one interval), `runs` times in all

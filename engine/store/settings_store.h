@@ -14,7 +14,7 @@ namespace engine {
 // Main thread only. Nothing is written until flush(); the destructor does not
 // flush.
 class SettingsStore {
-  public:
+public:
     // Loads `path` (an absent file is an empty store). A damaged file is logged
     // and PATH.bak is loaded instead; a leftover PATH.tmp is removed. Returns
     // false only when a file existed but neither it nor the backup could be
@@ -44,7 +44,7 @@ class SettingsStore {
     // changed since the last good flush.
     bool flush();
 
-  private:
+private:
     void set(std::string_view key, Value value);
     bool writeFile(const std::string& xml);
 

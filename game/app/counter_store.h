@@ -12,7 +12,7 @@ namespace glowup {
 // Named integer counters kept in the settings store. The game's one counter is
 // the coin balance, kCoins. Every change is flushed at once.
 class CounterStore {
-  public:
+public:
     static constexpr std::string_view kCoins = "game_money";
     // Counter keys start with this; no key of the game's schema does (they are
     // lower snake case words), so a counter can never overwrite one.
@@ -27,7 +27,7 @@ class CounterStore {
 
     static std::string keyFor(std::string_view id);
 
-  private:
+private:
     engine::SettingsStore& store_;
 };
 

@@ -7,7 +7,7 @@ namespace glowup {
 // The application object the engine drives: configures the screen and starts
 // the first scene; background and foreground stop and restart the frame loop.
 class GameApp final : public engine::Application {
-  public:
+public:
     bool didFinishLaunching(engine::Engine& engine) override;
     void didEnterBackground(engine::Engine& engine) override;
     void willEnterForeground(engine::Engine& engine) override;

@@ -13,7 +13,7 @@ namespace glowup {
 // music already playing, and keeps the handle of each effect's last play in
 // the store so a looping effect can be stopped later. Main thread only.
 class Sounds {
-  public:
+public:
     static constexpr const char* kTableFile = "sounds.plist";
 
     explicit Sounds(engine::Engine& engine) : engine_(engine) {}
@@ -33,7 +33,7 @@ class Sounds {
     // when no asset folder has it.
     std::string getFullPath(const std::string& name) const;
 
-  private:
+private:
     // The file of `id`, read afresh from the table; empty (logged) when the
     // table or the id is missing.
     std::string fileOf(int id) const;

@@ -24,7 +24,7 @@ class HostEvents;
 // web pages open in the desktop's browser. Programs are started directly,
 // never through a shell, so no text of the game can become a command.
 class DesktopHost final : public Host {
-  public:
+public:
     static constexpr double kVideoSeconds = 3.0;
 
     // `dataDir` keeps the installation id.
@@ -54,7 +54,7 @@ class DesktopHost final : public Host {
     // a program could read as an option or a second argument.
     static bool isOpenableUrl(const std::string& url);
 
-  private:
+private:
     struct Pending {
         std::string message;
         std::chrono::steady_clock::time_point due;

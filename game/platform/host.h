@@ -10,7 +10,7 @@ namespace glowup {
 // tests with a recording fake. A call the host cannot make does nothing (and a
 // query answers false, 0 or an empty text). Main thread only.
 class Host {
-  public:
+public:
     // Share targets, in the order the share buttons pass them.
     enum ShareTarget : int { kTwitter = 0, kFacebook = 1, kLine = 2 };
 

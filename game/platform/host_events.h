@@ -13,7 +13,7 @@ inline constexpr const char* kMovieShowNotification = "movie_show";
 
 // What the host reports back to the game. Called on the main thread.
 class HostEvents {
-  public:
+public:
     HostEvents(engine::NotificationCenter& notifications, Host& host)
         : notifications_(notifications), host_(host) {}
 
@@ -23,7 +23,7 @@ class HostEvents {
     // The player came back from the share sheet.
     void postShareNotification();
 
-  private:
+private:
     engine::NotificationCenter& notifications_;
     Host& host_;
 };

@@ -134,7 +134,7 @@ std::string callString(JNIEnv* env, const std::string& className, const char* me
 
 // Local references made for the arguments of one call.
 class LocalStrings {
-  public:
+public:
     explicit LocalStrings(JNIEnv* env) : env_(env) {}
     ~LocalStrings() {
         for (jstring s : made_) {
@@ -149,7 +149,7 @@ class LocalStrings {
         return s;
     }
 
-  private:
+private:
     JNIEnv* env_;
     jstring made_[3] = {};
     int count_ = 0;

@@ -16,7 +16,7 @@ class HostEvents;
 // lacks a method (an older app build) only loses that feature. Java exceptions
 // are cleared and logged; they never cross into the game.
 class JniHost final : public Host {
-  public:
+public:
     static constexpr const char* kDefaultActivityClass = "org/glowup/app/GlowupActivity";
     static constexpr const char* kDefaultPinwheelClass = "jp/norvo/Pinwheel/Pinwheel";
 
@@ -37,7 +37,7 @@ class JniHost final : public Host {
     std::string getVersionNo() override;
     std::string getUniqueId() override;
 
-  private:
+private:
     JNIEnv_* env() const;
 
     JavaVM_* vm_;

@@ -10,7 +10,7 @@ namespace glowup {
 // A host for tests and headless replays: remembers every call, in order, and
 // answers queries with values the test sets.
 class RecordingHost final : public Host {
-  public:
+public:
     struct Call {
         std::string method;
         std::vector<std::string> args;
@@ -40,7 +40,7 @@ class RecordingHost final : public Host {
     std::string versionNo = "1.0.0";
     std::string uniqueId = "test-installation";
 
-  private:
+private:
     void record(std::string method, std::vector<std::string> args = {});
 };
 

@@ -63,7 +63,7 @@ void callVoid(const char* cls, const char* method) {
 }
 
 class JniHostTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_NE(testVm(), nullptr) << "the JVM did not start";
         callText(kActivity, "takeCalls");

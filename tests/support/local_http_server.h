@@ -40,7 +40,7 @@ struct LocalHttpRequest {
 // connection at a time and closes it after one answer. Unknown paths get a 404. The destructor stops and
 // joins the thread, also while it is waiting out a route's delay.
 class LocalHttpServer {
-  public:
+public:
     LocalHttpServer();
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
@@ -61,7 +61,7 @@ class LocalHttpServer {
     // Blocks until `count` requests were read or `timeout` passed; true in the former case.
     bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
 
-  private:
+private:
     void serve();
     void handle(int fd);
     // false when the wait was cut short by the client hanging up or by stop.

@@ -11,7 +11,7 @@ namespace testsupport {
 
 // Collects the engine's log lines while alive, and keeps stderr quiet meanwhile.
 class LogLines {
-  public:
+public:
     LogLines() : capture_([this](std::string_view line) { lines.emplace_back(line); }) {
         engine::log::setStderrEnabled(false);
     }
@@ -46,7 +46,7 @@ class LogLines {
 
     std::vector<std::string> lines;
 
-  private:
+private:
     engine::log::ScopedCapture capture_;
 };
 

@@ -7,7 +7,7 @@ namespace testsupport {
 // A fresh folder under $TMPDIR (or /tmp), made with mkdtemp and removed with
 // everything in it when the object goes away.
 class TempDir {
-  public:
+public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -17,7 +17,7 @@ class TempDir {
     // path() + "/" + name.
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-  private:
+private:
     std::string path_;
 };
 

@@ -53,7 +53,7 @@ void writeSineWav(const fs::path& path, double seconds, int rate = 22050, double
 }
 
 class SdlAudioEngineTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);  // ctest sets it; a direct run may not
         static int counter = 0;

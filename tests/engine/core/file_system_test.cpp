@@ -18,7 +18,7 @@ using testsupport::writeFileOrDie;
 
 // Two asset folders: "mod" overrides some files of "base".
 class FileSystemTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         base = dir.file("base");
         mod = dir.file("mod");

@@ -23,7 +23,7 @@ using engine::Vec2;
 // Two 100 x 100 pads named "pad" under "left" and under "right", each
 // recording the touches it hears.
 class PadsApp final : public engine::Application {
-  public:
+public:
     struct Heard {
         std::string pad;
         Vec2 at;
@@ -49,7 +49,7 @@ class PadsApp final : public engine::Application {
     int backgrounds = 0;
     int foregrounds = 0;
 
-  private:
+private:
     void addPad(engine::Scene& scene, const std::string& group, Vec2 origin) {
         auto* holder = scene.addChild(std::make_unique<engine::Node>(), 0, group);
         auto pad =

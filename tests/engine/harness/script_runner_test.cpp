@@ -25,7 +25,7 @@ using engine::ScriptRunner;
 
 // A scene with one tinted card; the card counts the frames it lived through.
 class CardApp final : public engine::Application {
-  public:
+public:
     bool didFinishLaunching(engine::Engine& engine) override {
         auto scene = std::make_unique<engine::Scene>();
         auto card =

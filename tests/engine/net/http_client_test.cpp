@@ -86,7 +86,7 @@ bool waitForPosted(const TaskQueue& queue) {
 }
 
 class HttpClientTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_GT(server_.port(), 0);
         ASSERT_GT(untouched_.port(), 0);

@@ -41,7 +41,7 @@ ino_t inodeOf(const std::string& path) {
 }
 
 class SettingsStoreTest : public ::testing::Test {
-  protected:
+protected:
     // Leaves "settings.plist" holding `newer` and its backup holding `older`.
     void writeTwoGenerations(int older, int newer) {
         SettingsStore store;

@@ -1,0 +1,182 @@
+#include "engine/media/sprite_frame_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/media/texture_cache.h"
+#include "media_stage.h"
+#include "support/log_lines.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Size;
+using engine::Vec2;
+using mediatest::MediaStage;
+using testsupport::LogLines;
+
+constexpr const char* kSheet = "media/atlas.plist";
+
+struct FrameCase {
+    const char* name;
+    Rect rect;
+    bool rotated;
+    Vec2 offset;
+    Size originalSize;
+};
+
+class SheetFrames : public testing::TestWithParam<FrameCase> {};
+
+TEST_P(SheetFrames, AreFoundByNameWithTheirGeometry) {
+    MediaStage stage;
+    ASSERT_TRUE(stage.frames.addSheet(kSheet));
+    const FrameCase& c = GetParam();
+    const auto frame = stage.frames.frame(c.name);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->name, c.name);
+    EXPECT_EQ(frame->rect, c.rect);
+    EXPECT_EQ(frame->rotated, c.rotated);
+    EXPECT_EQ(frame->offset, c.offset);
+    EXPECT_EQ(frame->originalSize, c.originalSize);
+    ASSERT_NE(frame->texture, nullptr);
+    EXPECT_EQ(frame->texture->width(), 64);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Atlas, SheetFrames,
+    testing::Values(FrameCase{"quads.png", {{0, 0}, {8, 4}}, false, {0, 0}, {8, 4}},
+                    // A rotated frame's untrimmed size defaults to its rect turned upright.
+                    FrameCase{"quads_rotated.png", {{8, 0}, {4, 8}}, true, {0, 0}, {8, 4}},
+                    FrameCase{"quads_rotated_trimmed.png", {{8, 0}, {4, 8}}, true, {1, 0}, {12, 6}},
+                    FrameCase{"trimmed.png", {{12, 0}, {4, 4}}, false, {3, -1}, {16, 8}},
+                    FrameCase{"white.png", {{0, 16}, {8, 8}}, false, {0, 0}, {8, 8}}),
+    [](const testing::TestParamInfo<FrameCase>& p) {
+        std::string name = p.param.name;
+        return name.substr(0, name.find('.'));
+    });
+
+// Every scene registers the shared sheets again: only the first costs anything.
+TEST(SpriteFrameCache, RegisteringASheetAgainReadsNoFile) {
+    MediaStage stage;
+    ASSERT_TRUE(stage.frames.addSheet(kSheet));
+    const auto first = stage.frames.frame("quads.png");
+    const int texturesRead = stage.textures.filesLoaded();
+    for (int scene = 0; scene < 5; ++scene) {
+        EXPECT_TRUE(stage.frames.addSheet(kSheet));
+    }
+    EXPECT_EQ(stage.frames.sheetFilesRead(), 1);
+    EXPECT_EQ(stage.textures.filesLoaded(), texturesRead);
+    EXPECT_EQ(texturesRead, 1);
+    // The frames handed out before stay the ones in the cache.
+    EXPECT_EQ(stage.frames.frame("quads.png"), first);
+}
+
+TEST(SpriteFrameCache, FrameOrImageFallsBackToAWholeImageAndLogsAMissOnce) {
+    MediaStage stage;
+    ASSERT_TRUE(stage.frames.addSheet(kSheet));
+    EXPECT_EQ(stage.frames.frameOrImage("quads.png"), stage.frames.frame("quads.png"));
+
+    const auto image = stage.frames.frameOrImage("media/atlas.png");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->rect, (Rect{{0, 0}, {64, 32}}));
+    EXPECT_EQ(image->originalSize, (Size{64, 32}));
+    EXPECT_EQ(stage.frames.frameOrImage("media/atlas.png"), image);
+
+    LogLines log;
+    EXPECT_EQ(stage.frames.frameOrImage("nowhere.png"), nullptr);
+    EXPECT_EQ(stage.frames.frameOrImage("nowhere.png"), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u) << log.text();
+    EXPECT_TRUE(log.any("nowhere.png"));
+}
+
+// ---- malformed sheets -----------------------------------------------------------
+
+struct BadSheet {
+    const char* caseName;
+    std::string body;  // what goes inside <plist>; empty for a file that is not there
+    const char* key;   // what the log line must name besides the file
+    bool keepsGoodFrame;
+};
+
+std::string plistText(const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" + body + "\n</plist>\n";
+}
+
+// A good frame beside `bad`.
+std::string sheetWith(const std::string& bad) {
+    return "<dict><key>texture</key><string>atlas.png</string><key>frames</key><dict>"
+           "<key>good.png</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>"
+           "<key>w</key><integer>8</integer><key>h</key><integer>4</integer></dict>" +
+           bad + "</dict></dict>";
+}
+
+class MalformedSheet : public testing::TestWithParam<BadSheet> {};
+
+TEST_P(MalformedSheet, LogsTheFileAndKeyAndKeepsTheGoodFrames) {
+    const BadSheet& c = GetParam();
+    MediaStage stage;
+    const std::string asset = std::string("media/") + c.caseName + ".plist";
+    if (!c.body.empty()) {
+        testsupport::writeFileOrDie(stage.temp.file(asset), plistText(c.body));
+    }
+    LogLines log;
+    EXPECT_FALSE(stage.frames.addSheet(asset));
+    EXPECT_TRUE(log.any({asset, c.key})) << log.text();
+    EXPECT_EQ(stage.frames.frame("good.png") != nullptr, c.keepsGoodFrame);
+
+    // Asking again is quiet and reads nothing.
+    const auto linesBefore = log.lines.size();
+    const int readBefore = stage.frames.sheetFilesRead();
+    EXPECT_FALSE(stage.frames.addSheet(asset));
+    EXPECT_EQ(log.lines.size(), linesBefore);
+    EXPECT_EQ(stage.frames.sheetFilesRead(), readBefore);
+}
+
+// A frame entry with these keys after x = 0, y = 0.
+std::string badFrame(const std::string& keys) {
+    return sheetWith(
+        "<key>bad.png</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>" + keys +
+        "</dict>");
+}
+
+const std::string kSize4 = "<key>w</key><integer>4</integer><key>h</key><integer>4</integer>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedSheet,
+    testing::Values(
+        BadSheet{"missing_file", "", "no sheet", false},
+        BadSheet{"broken_xml", "<dict><key>texture</key><string>atlas.png</dict>", "broken_xml", false},
+        BadSheet{"root_not_dict", "<array><string>atlas.png</string></array>", "root is not a dict", false},
+        BadSheet{"no_texture", "<dict><key>frames</key><dict/></dict>", "\"texture\" is missing", false},
+        BadSheet{"texture_not_string", "<dict><key>texture</key><integer>3</integer></dict>", "\"texture\"",
+                 false},
+        BadSheet{"texture_file_missing",
+                 "<dict><key>texture</key><string>gone.png</string><key>frames</key><dict/></dict>",
+                 "gone.png", false},
+        BadSheet{"frames_not_dict",
+                 "<dict><key>texture</key><string>atlas.png</string><key>frames</key><array/></dict>",
+                 "\"frames\" is not a dict", false},
+        BadSheet{"frame_not_dict", sheetWith("<key>bad.png</key><string>0,0,4,4</string>"),
+                 "\"bad.png\" is not a dict", true},
+        BadSheet{"frame_without_w", badFrame("<key>h</key><integer>4</integer>"),
+                 "\"bad.png\"/\"w\" is missing", true},
+        BadSheet{"frame_with_text_w",
+                 badFrame("<key>w</key><string>wide</string><key>h</key><integer>4</integer>"),
+                 "\"bad.png\"/\"w\" is not a number", true},
+        BadSheet{"frame_of_no_area",
+                 badFrame("<key>w</key><integer>0</integer><key>h</key><integer>4</integer>"),
+                 "\"bad.png\"/\"w\" is 0", true},
+        BadSheet{"frame_outside_texture",
+                 badFrame("<key>w</key><integer>65</integer><key>h</key><integer>4</integer>"),
+                 "past the 64 x 32 texture", true},
+        BadSheet{"rotated_not_bool", badFrame(kSize4 + "<key>rotated</key><string>yes</string>"),
+                 "\"bad.png\"/\"rotated\" is not a boolean", true},
+        BadSheet{"original_smaller_than_picture",
+                 badFrame(kSize4 + "<key>originalW</key><integer>2</integer>"),
+                 "\"bad.png\"/\"originalW\" is 2", true}),
+    [](const testing::TestParamInfo<BadSheet>& p) { return std::string(p.param.caseName); });
+
+}  // namespace
