@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tools/artkit/armature_writer.h"
+#include "tools/artkit/canvas.h"
+#include "tools/artkit/sheet_set.h"
+
+#include <string>
+
+namespace artkit {
+
+// What every art generator writes into: the shared sprite sheets, loose
+// pictures and armature files, all under the runtime asset folder.
+class ArtContext {
+public:
+    explicit ArtContext(std::string outDir) : outDir_(std::move(outDir)) {}
+
+    const std::string& outDir() const { return outDir_; }
+    SheetSet& sheets() { return sheets_; }
+
+    // A loose picture ("panels/white.png", "panels/ed01.jpg"); the extension
+    // picks the format.
+    void picture(const std::string& assetName, const Canvas& canvas, int jpegQuality = 88);
+    void armature(const std::string& assetName, const ArmatureFileSpec& spec);
+
+    // Writes the sheets; false when anything failed along the way.
+    bool finish();
+
+private:
+    std::string outDir_;
+    SheetSet sheets_;
+    bool ok_ = true;
+};
+
+}  // namespace artkit
