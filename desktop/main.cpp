@@ -7,6 +7,7 @@
 #include "engine/app/host_setup.h"
 #include "engine/app/window_host.h"
 #include "engine/audio/sdl_audio_engine.h"
+#include "engine/backend/sdl_text_input.h"
 #include "engine/backend/window_backend.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -87,6 +88,7 @@ int playInWindow(const CommandLine& line, const std::string& assetDir, const std
     // The window outlives the engine: textures belong to its renderer.
     engine::Engine engine({clock, seed});
     engine.setAudio(std::make_unique<engine::SdlAudioEngine>());
+    engine.setTextInput(std::make_unique<engine::SdlTextInput>());
     engine.attachRenderer(window->renderer());
     engine.director().setView(window.get());
     engine::prepareEngine(engine, {dataDir, {assetDir}});

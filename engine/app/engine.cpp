@@ -1,15 +1,20 @@
 #include "engine/app/engine.h"
 
+#include "engine/anim/armature_cache.h"
 #include "engine/audio/recording_audio_engine.h"
 #include "engine/core/clock.h"
 #include "engine/core/file_system.h"
 #include "engine/core/random.h"
 #include "engine/event/notification_center.h"
+#include "engine/media/animation_cache.h"
+#include "engine/media/font_cache.h"
 #include "engine/media/sprite_frame_cache.h"
 #include "engine/media/texture_cache.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/director.h"
 #include "engine/store/settings_store.h"
+#include "engine/ui/layout_loader.h"
+#include "engine/ui/text_input.h"
 
 #include <cassert>
 
@@ -22,6 +27,8 @@ Engine::Engine(Options options)
       store_(std::make_unique<SettingsStore>()),
       notifications_(std::make_unique<NotificationCenter>()),
       audio_(std::make_unique<RecordingAudioEngine>()),
+      animations_(std::make_unique<AnimationCache>()),
+      textInput_(std::make_unique<ui::DirectTextInput>()),
       director_(std::make_unique<Director>()) {}
 
 Engine::~Engine() {
@@ -31,10 +38,46 @@ Engine::~Engine() {
 }
 
 void Engine::attachRenderer(Renderer& renderer) {
+    layouts_.reset();
+    armatures_.reset();
+    fonts_.reset();
     spriteFrames_.reset();
     textures_ = std::make_unique<TextureCache>(*files_, renderer);
     spriteFrames_ = std::make_unique<SpriteFrameCache>(*textures_);
+    fonts_ = std::make_unique<FontCache>(*textures_);
+    armatures_ = std::make_unique<ArmatureCache>(*files_, *spriteFrames_);
+    makeLayoutLoader();
     renderer_ = &renderer;
+}
+
+void Engine::makeLayoutLoader() {
+    layouts_ = std::make_unique<ui::LayoutLoader>(
+        ui::LayoutLoader::Services{files_.get(), spriteFrames_.get(), fonts_.get(), textInput_.get()});
+}
+
+FontCache& Engine::fonts() {
+    assert(fonts_ && "attach a renderer before loading fonts");
+    return *fonts_;
+}
+
+ArmatureCache& Engine::armatures() {
+    assert(armatures_ && "attach a renderer before loading armatures");
+    return *armatures_;
+}
+
+ui::LayoutLoader& Engine::layouts() {
+    assert(layouts_ && "attach a renderer before loading layouts");
+    return *layouts_;
+}
+
+void Engine::setTextInput(std::unique_ptr<ui::TextInput> input) {
+    if (!input) {
+        return;
+    }
+    textInput_ = std::move(input);
+    if (spriteFrames_) {
+        makeLayoutLoader();
+    }
 }
 
 TextureCache& Engine::textures() {

@@ -5,8 +5,11 @@
 
 namespace engine {
 
+class AnimationCache;
+class ArmatureCache;
 class AudioEngine;
 class Director;
+class FontCache;
 class FileSystem;
 class HttpClient;
 class NotificationCenter;
@@ -16,6 +19,10 @@ class SettingsStore;
 class SpriteFrameCache;
 class TextureCache;
 class WallClock;
+namespace ui {
+class LayoutLoader;
+class TextInput;
+}  // namespace ui
 
 // Everything one run of the game uses: the director and the services the
 // game reaches through its scenes. Not a singleton: tests make as many as they
@@ -46,6 +53,16 @@ public:
     Renderer* renderer() const { return renderer_; }
     TextureCache& textures();
     SpriteFrameCache& spriteFrames();
+    FontCache& fonts();
+    ArmatureCache& armatures();
+    ui::LayoutLoader& layouts();
+    // Frame animations by name; needs no renderer.
+    AnimationCache& animations() { return *animations_; }
+
+    // Where edit boxes get typed text: the desktop host installs SDL text
+    // input; until then (and in tests) text is fed to ui::DirectTextInput.
+    ui::TextInput& textInput() { return *textInput_; }
+    void setTextInput(std::unique_ptr<ui::TextInput> input);
 
     // A silent recording backend until the host installs a real one.
     AudioEngine& audio() { return *audio_; }
@@ -59,6 +76,8 @@ public:
     void frame(double dt, bool draw);
 
 private:
+    void makeLayoutLoader();
+
     std::shared_ptr<WallClock> clock_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<FileSystem> files_;
@@ -68,6 +87,11 @@ private:
     Renderer* renderer_ = nullptr;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SpriteFrameCache> spriteFrames_;
+    std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<ArmatureCache> armatures_;
+    std::unique_ptr<ui::LayoutLoader> layouts_;
+    std::unique_ptr<AnimationCache> animations_;
+    std::unique_ptr<ui::TextInput> textInput_;
     std::unique_ptr<HttpClient> http_;
     // Last, so scenes leave while every service is still there.
     std::unique_ptr<Director> director_;

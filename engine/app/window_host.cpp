@@ -2,6 +2,7 @@
 
 #include "engine/app/application.h"
 #include "engine/app/engine.h"
+#include "engine/backend/sdl_text_input.h"
 #include "engine/backend/window_backend.h"
 #include "engine/core/log.h"
 #include "engine/scene/director.h"
@@ -29,6 +30,8 @@ WindowHost::WindowHost(Engine& engine, WindowBackend& window, Application& app)
     // press every button twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // SDL starts with text input on; it is on only while a box is edited.
+    SDL_StopTextInput();
 }
 
 int WindowHost::run() {
@@ -75,6 +78,10 @@ int WindowHost::run() {
 }
 
 void WindowHost::handleEvent(const SDL_Event& event) {
+    if (auto* typing = dynamic_cast<SdlTextInput*>(&engine_.textInput());
+        typing != nullptr && typing->handle(event)) {
+        return;
+    }
     switch (event.type) {
         case SDL_QUIT:
             quitRequested_ = true;

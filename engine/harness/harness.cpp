@@ -9,6 +9,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/store/settings_store.h"
+#include "engine/ui/text_input.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -114,6 +115,37 @@ bool Harness::tapNode(std::string_view path) {
     const Rect box = node->worldBoundingBox();
     tap({box.midX(), box.midY()});
     return true;
+}
+
+namespace {
+
+// The harness feeds keys directly; a host that installed another text input
+// is not a harness run.
+ui::DirectTextInput* directInput(Engine& engine) {
+    return dynamic_cast<ui::DirectTextInput*>(&engine.textInput());
+}
+
+}  // namespace
+
+bool Harness::typeText(std::string_view utf8) {
+    ui::DirectTextInput* input = directInput(*engine_);
+    const bool typed = input != nullptr && input->type(utf8);
+    stepFrame();
+    return typed;
+}
+
+bool Harness::pressReturn() {
+    ui::DirectTextInput* input = directInput(*engine_);
+    const bool pressed = input != nullptr && input->pressReturn();
+    stepFrame();
+    return pressed;
+}
+
+bool Harness::pressBackspace() {
+    ui::DirectTextInput* input = directInput(*engine_);
+    const bool pressed = input != nullptr && input->pressBackspace();
+    stepFrame();
+    return pressed;
 }
 
 void Harness::enterBackground() {

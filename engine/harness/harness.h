@@ -62,6 +62,12 @@ public:
     void touchMove(Vec2 design);
     void touchUp(Vec2 design);
 
+    // Keyboard for the edit box being edited (false when none is). Each
+    // steps one frame after it.
+    bool typeText(std::string_view utf8);
+    bool pressReturn();
+    bool pressBackspace();
+
     // The host's minimise and restore (the application's hooks).
     void enterBackground();
     void enterForeground();

@@ -133,6 +133,29 @@ ScriptRunner::ScriptRunner(Harness& harness) : harness_(harness) {
         }
         return {};
     });
+    addCommand("type", [](Harness& h, const std::vector<std::string>& args) -> std::string {
+        if (auto e = expectArgs(args, 1, "type TEXT"); !e.empty()) {
+            return e;
+        }
+        if (!h.typeText(args[0])) {
+            return "no edit box is being edited";
+        }
+        return {};
+    });
+    addCommand("key", [](Harness& h, const std::vector<std::string>& args) -> std::string {
+        if (auto e = expectArgs(args, 1, "key return | backspace"); !e.empty()) {
+            return e;
+        }
+        bool pressed = false;
+        if (args[0] == "return") {
+            pressed = h.pressReturn();
+        } else if (args[0] == "backspace") {
+            pressed = h.pressBackspace();
+        } else {
+            return fmt::format("unknown key \"{}\" (return or backspace)", args[0]);
+        }
+        return pressed ? std::string() : std::string("no edit box is being edited");
+    });
     addCommand("clock", [](Harness& h, const std::vector<std::string>& args) -> std::string {
         if (auto e = expectArgs(args, 1, "clock +SECONDS | -SECONDS | EPOCH"); !e.empty()) {
             return e;

@@ -46,9 +46,13 @@ Value dumpTree(const Node& root) {
         ValueVector dumped;
         dumped.reserve(children.size());
         for (const Node* child : children) {
-            dumped.push_back(dumpTree(*child));
+            if (!root.isOwnPart(*child)) {
+                dumped.push_back(dumpTree(*child));
+            }
         }
-        out.set("children", Value(std::move(dumped)));
+        if (!dumped.empty()) {
+            out.set("children", Value(std::move(dumped)));
+        }
     }
     return out;
 }

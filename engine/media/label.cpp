@@ -119,6 +119,15 @@ void Label::setColor(Color3 color) {
 
 // ---- letters ----------------------------------------------------------------------
 
+bool Label::isOwnPart(const Node& child) const {
+    for (const Letter& l : letters_) {
+        if (l.sprite == &child) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Sprite* Label::letter(std::size_t index) const {
     return index < letters_.size() ? letters_[index].sprite : nullptr;
 }

@@ -91,6 +91,8 @@ public:
     int letterLine(std::size_t index) const;
     int lineCount() const { return static_cast<int>(lineWidths_.size()); }
 
+    bool isOwnPart(const Node& child) const override;
+
 protected:
     void draw(Renderer& renderer, const Affine& world, float opacity, Color3 color) override;
 

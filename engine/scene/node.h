@@ -44,6 +44,12 @@ public:
     // Adds what a dump of the tree should show beyond the common fields (a
     // label's "text", a button's "enabled"); `out` is a map.
     virtual void describe(Value& out) const;
+    // Whether `child` is a piece this node made of itself (a label's glyph
+    // sprites), which dumps of the tree leave out.
+    virtual bool isOwnPart(const Node& child) const {
+        (void)child;
+        return false;
+    }
 
     // ---- tree -------------------------------------------------------------
     // Adds a child and returns it (the parent owns it). Children draw in

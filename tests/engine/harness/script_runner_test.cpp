@@ -146,7 +146,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ScriptRunnerErrors,
                                            BadLine{"TapNotANumber", "tap ten 20", "not a point"},
                                            BadLine{"WidgetMissing", "tap-widget btnNowhere", "btnNowhere"},
                                            BadLine{"ClockFraction", "clock +1.5", "whole number"},
-                                           BadLine{"BackgroundWithArgument", "background now", "expected"}),
+                                           BadLine{"BackgroundWithArgument", "background now", "expected"},
+                      BadLine{"TypeWithNoEditBox", "type ゆめ", "no edit box"},
+                      BadLine{"UnknownKey", "key escape", "unknown key"}),
                          [](const ::testing::TestParamInfo<BadLine>& row) {
                              return std::string(row.param.name);
                          });
