@@ -15,6 +15,9 @@
 #include "engine/harness/script_runner.h"
 #include "engine/scene/director.h"
 #include "game/app/game_app.h"
+#include "game/app/game_commands.h"
+#include "game/app/version.h"
+#include "game/platform/desktop_host.h"
 
 #include <SDL.h>
 
@@ -37,12 +40,15 @@ int replayHeadless(const CommandLine& line, const std::string& assetDir, const s
     options.assetDirs = {assetDir};
     options.seed = line.seed.value_or(1);
     options.clockEpoch = line.clockEpoch.value_or(engine::SystemWallClock().nowEpochSeconds());
-    engine::Harness harness(std::make_unique<glowup::GameApp>(), options);
+    auto owned = std::make_unique<glowup::GameApp>();
+    glowup::GameApp& app = *owned;
+    engine::Harness harness(std::move(owned), options);
     if (!harness.launch()) {
         engine::log::line("glowup: the game did not start");
         return 1;
     }
     engine::ScriptRunner runner(harness);
+    glowup::addGameCommands(runner, app);
     return runner.runFile(line.script) ? 0 : 1;
 }
 
@@ -93,7 +99,9 @@ int playInWindow(const CommandLine& line, const std::string& assetDir, const std
     engine.director().setView(window.get());
     engine::prepareEngine(engine, {dataDir, {assetDir}});
 
-    glowup::GameApp app;
+    glowup::GameApp app([&dataDir](engine::Engine& e) {
+        return std::make_unique<glowup::DesktopHost>(e, dataDir, glowup::versionText());
+    });
     if (!app.didFinishLaunching(engine)) {
         engine::log::line("glowup: the game did not start");
         return 1;

@@ -12,7 +12,8 @@
 
 namespace engine {
 
-HeadlessBackend::HeadlessBackend(Size frameSize) : size_(frameSize) {
+HeadlessBackend::HeadlessBackend(Size frameSize, std::string title)
+    : size_(frameSize), title_(std::move(title)) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size_.width),
                                               static_cast<int>(size_.height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_ == nullptr) {

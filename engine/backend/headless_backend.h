@@ -18,13 +18,13 @@ class Renderer;
 // Needs no display and no video driver.
 class HeadlessBackend final : public View {
 public:
-    explicit HeadlessBackend(Size frameSize = {640, 1136});
+    explicit HeadlessBackend(Size frameSize = {640, 1136}, std::string title = "headless");
     ~HeadlessBackend() override;
     HeadlessBackend(const HeadlessBackend&) = delete;
     HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
     Size frameSize() const override { return size_; }
-    std::string title() const override { return "headless"; }
+    std::string title() const override { return title_; }
     Renderer& renderer() { return *renderer_; }
 
     // Draws the director's current frame into the image.
@@ -36,6 +36,7 @@ public:
 
 private:
     Size size_;
+    std::string title_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;

@@ -33,8 +33,7 @@ public:
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
-    // Where watched videos are reported; set before the first video.
-    void setEvents(HostEvents* events) { events_ = events; }
+    void attach(HostEvents& events) override { events_ = &events; }
 
     bool canShowVideo() override { return true; }
     void loadVideo() override {}

@@ -4,6 +4,8 @@
 
 namespace glowup {
 
+class HostEvents;
+
 // What the game asks of the device around it: rewarded videos, the share
 // sheet, analytics, local notifications, opening web pages, and a few facts
 // about the device. Android answers through JNI, the desktop with stand-ins,
@@ -15,6 +17,10 @@ public:
     enum ShareTarget : int { kTwitter = 0, kFacebook = 1, kLine = 2 };
 
     virtual ~Host() = default;
+
+    // Where the host reports back (a watched video, the share sheet closing);
+    // called once at launch, `events` outlives the host's use of it.
+    virtual void attach(HostEvents& events) { (void)events; }
 
     // Rewarded videos: whether one is ready, preload one, play it. A watched
     // video is reported back through HostEvents::movieAdsCallBack.

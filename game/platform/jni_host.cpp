@@ -176,6 +176,12 @@ JNIEnv_* JniHost::env() const {
     return env;
 }
 
+void JniHost::attach(HostEvents& events) {
+    if (JNIEnv* e = env()) {
+        registerHostNatives(e, activityClass_.c_str(), &events);
+    }
+}
+
 bool JniHost::canShowVideo() {
     JNIEnv* e = env();
     if (e == nullptr) {

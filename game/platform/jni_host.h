@@ -23,6 +23,8 @@ public:
     explicit JniHost(JavaVM_* vm, std::string activityClass = kDefaultActivityClass,
                      std::string pinwheelClass = kDefaultPinwheelClass);
 
+    // Binds the activity's natives to `events`.
+    void attach(HostEvents& events) override;
     bool canShowVideo() override;
     void loadVideo() override;
     void showVideo() override;

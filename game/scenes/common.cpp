@@ -1,0 +1,325 @@
+#include "game/scenes/common.h"
+
+#include "engine/anim/armature.h"
+#include "engine/anim/armature_animation.h"
+#include "engine/anim/armature_cache.h"
+#include "engine/app/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/value.h"
+#include "engine/event/notification_center.h"
+#include "engine/media/animation.h"
+#include "engine/media/animation_cache.h"
+#include "engine/media/sprite_frame_cache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/button.h"
+#include "game/app/calendar.h"
+#include "game/app/game.h"
+#include "game/app/game_data.h"
+#include "game/app/game_manager.h"
+#include "game/app/levels.h"
+#include "game/app/store_keys.h"
+#include "game/platform/host_events.h"
+#include "game/scenes/scene_directory.h"
+
+#include <fmt/format.h>
+
+namespace glowup {
+namespace {
+
+constexpr int kWalkKinds = 5;
+constexpr double kWalkFrameSeconds = 0.5;
+constexpr float kFadeOutStep = 0.04f;
+constexpr double kGalleryFadeSeconds = 0.8;
+constexpr double kRestartFadeSeconds = 1.5;
+
+}  // namespace
+
+const char* const Common::kSharedSheets[26] = {
+    "panels/loading.plist",    "panels/header.plist",        "panels/home.plist",
+    "panels/shop.plist",       "panels/dialog.plist",        "panels/common.plist",
+    "panels/gallery.plist",    "panels/item.plist",          "panels/mob.plist",
+    "panels/character.plist",  "panels/princess_face.plist", "panels/princess00.plist",
+    "panels/princess01.plist", "panels/princess02.plist",    "panels/princess03.plist",
+    "panels/princess04.plist", "panels/princess05.plist",    "panels/princess06.plist",
+    "panels/princess07.plist", "panels/princess08.plist",    "panels/princess09.plist",
+    "panels/princess10.plist", "panels/princess11.plist",    "panels/princess12.plist",
+    "panels/princess13.plist", "panels/wipe.plist",
+};
+
+Common::Common(Game& game) : game_(game), settings_(game.settings()) {
+    const engine::Size window = game_.engine().director().windowSize();
+    setContentSize(window);
+    game_.sounds().stopAllSe();
+    game_.engine().notifications().addObserver(this, kMovieShowNotification, [](const engine::Value&) {
+        // The reward of a watched video is paid by the rest dialogs.
+        engine::log::line("movie_show: a rewarded video was watched");
+    });
+    loadSharedSheets();
+    buildWalkAnimations();
+    playBackgroundMusic();
+
+    GameManager& manager = game_.manager();
+    if (manager.isReplay) {
+        // The replayed opening runs in the prologue, which has skip buttons
+        // of its own. No replay ever asks for a review.
+        if (manager.sceneId != scene_id::kPrologue) {
+            addSkipButton();
+        }
+        return;
+    }
+    if (store().getBool(keys::kTutorialEnd, false) && !checkLevelUp(store(), settings())) {
+        const int chapter = store().getInt(keys::kCurrentStoryNo, 1);
+        const bool reviewAsked =
+            store().getBool(keys::kIsReview, false) || store().getBool(keys::kShowReviewDialog, false);
+        if (!reviewAsked && (chapter == 7 || chapter == 9 || chapter == 11 || chapter == 13)) {
+            openReviewPrompt();
+        }
+    }
+}
+
+Common::~Common() {
+    game_.engine().notifications().removeAllObservers(this);
+}
+
+engine::SettingsStore& Common::store() {
+    return game_.store();
+}
+
+void Common::loadSharedSheets() {
+    engine::SpriteFrameCache& frames = game_.engine().spriteFrames();
+    for (const char* sheet : kSharedSheets) {
+        frames.addSheet(sheet);
+    }
+}
+
+void Common::buildWalkAnimations() {
+    engine::AnimationCache& cache = game_.engine().animations();
+    for (int kind = 1; kind <= kWalkKinds; ++kind) {
+        const std::string name = fmt::format("enemy_walk{}", kind);
+        if (cache.has(name)) {
+            continue;
+        }
+        cache.add(name, engine::Animation::fromFrameNames(
+                            game_.engine().spriteFrames(),
+                            {fmt::format("mobu{}_01.png", kind), fmt::format("mobu{}_02.png", kind)},
+                            kWalkFrameSeconds, name));
+    }
+}
+
+void Common::openReviewPrompt() {
+    engine::log::line("review: the review prompt is due at this chapter");
+}
+
+void Common::addSkipButton() {
+    const engine::Size window = game_.engine().director().windowSize();
+    auto button =
+        std::make_unique<engine::ui::Button>(game_.engine().spriteFrames(), "panels/skip_button.png");
+    button->setAnchor({0.5f, 0.5f});
+    button->setPosition(window.width - 70, window.height - 70);
+    button->setTouchCallback([this](engine::ui::Widget& sender, engine::ui::TouchEvent event) {
+        if (event != engine::ui::TouchEvent::Ended) {
+            return;
+        }
+        game_.sounds().playSE(22);
+        sender.setEnabled(false);
+        initVr();
+        game_.engine().director().replaceScene(scenes::makeGallery(game_),
+                                               engine::Transition::fade(kGalleryFadeSeconds));
+    });
+    addChild(std::move(button), kSkipButtonZ, "btnReplaySkip");
+}
+
+void Common::positionFillDefference(engine::Node& node) const {
+    node.setAnchor({0, 1});
+    node.setPosition(0, game_.engine().director().windowSize().height);
+}
+
+void Common::replaceTop(double duration) {
+    game_.manager().sceneId = scene_id::kHome;
+    game_.engine().director().replaceScene(scenes::makeHome(game_), engine::Transition::fade(duration));
+}
+
+void Common::playBackgroundMusic() {
+    const GameManager& manager = game_.manager();
+    int music = 3;
+    switch (manager.sceneId) {
+        case scene_id::kHome:
+        case scene_id::kReplayHome:
+            if (manager.isOpeningReplay || !store().getBool(keys::kShowOpeningTalk, false)) {
+                return;
+            }
+            music = 3;
+            break;
+        case scene_id::kPrologue:
+            music = 5;
+            break;
+        case scene_id::kCloset:
+        case scene_id::kReplayCloset:
+            music = 7;
+            break;
+        case scene_id::kOuting:
+            music = 6;
+            break;
+        case scene_id::kShop:
+        case scene_id::kGallery:
+        case scene_id::kReplayShop:
+            music = 1;
+            break;
+        default:
+            music = 3;
+            break;
+    }
+    game_.sounds().playBgm(music, true);
+}
+
+void Common::fadeOutBgm(float) {
+    const float volume = game_.sounds().getBgmVolume() - kFadeOutStep;
+    if (volume < 0) {
+        game_.sounds().setBgmVolume(volume);
+        unschedule(kFadeOutBgmTimer);
+        return;
+    }
+    game_.sounds().setBgmVolume(volume);
+}
+
+void Common::initVr() {
+    GameManager& manager = game_.manager();
+    manager.isTutorialActive = false;
+    manager.tutorialStep = 0;
+    manager.isReplay = false;
+    manager.isOpeningReplay = false;
+    manager.replayEvolved = 0;
+    manager.previousSceneId = 0;
+    manager.sceneId = scene_id::kGallery;
+}
+
+void Common::checkReleaseIllust() {
+    engine::SettingsStore& s = store();
+    const auto owns = [&s](int costume) { return s.getBool(keys::getCostume(costume), false); };
+    const auto count = [&s](const char* key) { return s.getInt(key, 0); };
+    for (int n = 1; n <= 13; ++n) {
+        if (s.getBool(keys::getIllust(n), false)) {
+            continue;
+        }
+        bool unlocked = false;
+        switch (n) {
+            case 1:
+                unlocked = owns(1);
+                break;
+            case 2:
+                unlocked = owns(2) && count(keys::kSukiyakiEatCount) >= 15;
+                break;
+            case 3:
+                unlocked = owns(3) && count(keys::kGameForCount) >= 15;
+                break;
+            case 4:
+                unlocked = owns(4) && count(keys::kGeekTapCount) >= 90;
+                break;
+            case 5:
+                unlocked = owns(5) && count(keys::kDollForCount) >= 15;
+                break;
+            case 6:
+                unlocked = owns(6) && count(keys::kMojoTapCount) >= 90;
+                break;
+            case 7:
+                unlocked = owns(7) && count(keys::kHeroineTapCount) >= 50;
+                break;
+            case 8:
+                unlocked = owns(8) && count(keys::kSweetsForCount) >= 15;
+                break;
+            case 9:
+                unlocked = owns(9) && count(keys::kRichTapCount) >= 50 && count(keys::kOilTapCount) >= 30;
+                break;
+            case 10:
+                unlocked = owns(10) && count(keys::kRealTapCount) >= 90;
+                break;
+            default:
+                unlocked = s.getBool(keys::showStory(n), false);
+                break;
+        }
+        if (unlocked) {
+            s.setBool(keys::getIllust(n), true);
+            s.flush();
+        }
+    }
+}
+
+bool Common::isGalleryBatch() {
+    checkReleaseIllust();
+    for (int n = 1; n <= 14; ++n) {
+        if (store().getBool(keys::getIllust(n), false) &&
+            !store().getBool(keys::showIllustDialog(n), false)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Common::isClosetBatch() const {
+    engine::SettingsStore& s = game_.store();
+    for (int n = 1; n <= 17; ++n) {
+        if (s.getBool(keys::getCostume(n), false) && !s.getBool(keys::showCostumeDialog(n), false)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int Common::getKeyCount(const engine::Value& dictionary) {
+    return dictionary.isMap() ? static_cast<int>(dictionary.size()) : 0;
+}
+
+void Common::restartGame() {
+    restartGameData(store(), game_.manager());
+    game_.manager().sceneId = scene_id::kPrologue;
+    game_.engine().director().replaceScene(scenes::makePrologue(game_),
+                                           engine::Transition::fade(kRestartFadeSeconds));
+}
+
+bool Common::isLeapYear(int year) {
+    return calendar::isLeapYear(year);
+}
+
+std::unique_ptr<engine::Armature> Common::makeSharedAnimation(const char* file, const char* armature) {
+    engine::ArmatureCache& cache = game_.engine().armatures();
+    cache.addFile(file);
+    std::unique_ptr<engine::Armature> made = cache.create(armature);
+    if (!made) {
+        return nullptr;
+    }
+    made->animation().playByIndex(0, engine::ArmatureAnimation::kDefaultBlend, engine::MovementLoop::Loop);
+    made->setAnchor({0.5f, 0.5f});
+    return made;
+}
+
+std::unique_ptr<engine::Armature> Common::getKiraAnimation() {
+    return makeSharedAnimation("panels/animation/KiraAnimation.ExportJson", "KiraAnimation");
+}
+std::unique_ptr<engine::Armature> Common::getHeartAnimation() {
+    return makeSharedAnimation("panels/animation/heartAnimation.ExportJson", "heartAnimation");
+}
+std::unique_ptr<engine::Armature> Common::getNewBatchAnimation() {
+    return makeSharedAnimation("panels/animation/NewBatch.ExportJson", "NewBatch");
+}
+std::unique_ptr<engine::Armature> Common::getLevelUpAnimation() {
+    return makeSharedAnimation("panels/animation/LevelUp.ExportJson", "LevelUp");
+}
+
+void Common::editBoxEditingDidBegin(engine::ui::EditBox&) {}
+void Common::editBoxEditingDidEnd(engine::ui::EditBox&) {}
+void Common::editBoxTextChanged(engine::ui::EditBox&, const std::string&) {}
+void Common::editBoxReturn(engine::ui::EditBox&) {}
+
+std::unique_ptr<engine::Scene> Common::wrap(std::unique_ptr<Common> screen) {
+    auto scene = std::make_unique<engine::Scene>();
+    Common* raw = screen.get();
+    scene->addChild(std::move(screen), 0, raw->kind());
+    if (!raw->init()) {
+        engine::log::print("{}: set-up failed; the screen shows what it has", raw->kind());
+    }
+    return scene;
+}
+
+}  // namespace glowup

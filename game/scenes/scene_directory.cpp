@@ -1,0 +1,28 @@
+#include "game/scenes/scene_directory.h"
+
+#include "engine/scene/scene.h"
+#include "game/scenario/prologue.h"
+#include "game/scenes/gallery_scene.h"
+#include "game/scenes/loading_scene.h"
+#include "game/scenes/splash_scene.h"
+#include "game/scenes/top_scene.h"
+
+namespace glowup::scenes {
+
+std::unique_ptr<engine::Scene> makeSplash(Game& game) {
+    return SplashScene::createScene(game);
+}
+std::unique_ptr<engine::Scene> makeLoading(Game& game) {
+    return LoadingScene::createScene(game);
+}
+std::unique_ptr<engine::Scene> makePrologue(Game& game) {
+    return Prologue::createScene(game);
+}
+std::unique_ptr<engine::Scene> makeHome(Game& game) {
+    return TopScene::createScene(game);
+}
+std::unique_ptr<engine::Scene> makeGallery(Game& game) {
+    return GalleryScene::createScene(game);
+}
+
+}  // namespace glowup::scenes

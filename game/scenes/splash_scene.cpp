@@ -1,0 +1,32 @@
+#include "game/scenes/splash_scene.h"
+
+#include "engine/app/engine.h"
+#include "engine/core/log.h"
+#include "engine/media/sprite.h"
+#include "engine/media/sprite_frame_cache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "game/app/game.h"
+#include "game/scenes/scene_directory.h"
+
+namespace glowup {
+
+bool SplashScene::init() {
+    auto picture =
+        std::make_unique<engine::Sprite>(game().engine().spriteFrames().frameOrImage("splash_1136_h.png"));
+    positionFillDefference(*picture);
+    addChild(std::move(picture), 0, "splash");
+    return true;
+}
+
+void SplashScene::onTransitionFinished() {
+    scheduleOnce(
+        "replaceLoadScene", [this](float dt) { replaceLoadScene(dt); }, kShowSeconds);
+}
+
+void SplashScene::replaceLoadScene(float) {
+    game().engine().director().replaceScene(scenes::makeLoading(game()));
+    engine::log::line("splashおわり");
+}
+
+}  // namespace glowup
