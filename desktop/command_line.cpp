@@ -20,12 +20,18 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, int& exitCode
     app.add_option("--clock", line.clockEpoch,
                    "Wall clock at launch, in epoch seconds (default: the real time)");
     app.add_option("--log", line.logFile, "Also write the log to this file");
+    auto* check =
+        app.add_option("--check-assets", line.checkAssetsDir,
+                       "Check an asset tree (default: the game's own) for everything the game needs, "
+                       "report every problem and exit (status 0 only when complete)")
+            ->expected(0, 1);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         exitCode = app.exit(e);
         return std::nullopt;
     }
+    line.checkAssets = check->count() > 0;
     if (line.headless && line.script.empty()) {
         std::fprintf(stderr,
                      "glowup: --headless needs --script FILE (there is no one to play without a window)\n");

@@ -15,6 +15,9 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::optional<std::int64_t> clockEpoch;
     std::string logFile;
+    // --check-assets [DIR]: check the asset tree (DIR, or the one found) and exit.
+    bool checkAssets = false;
+    std::string checkAssetsDir;
 };
 
 // Parses argv. Returns nullopt when the program should exit at once (after

@@ -18,6 +18,9 @@
 #include "game/app/game_commands.h"
 #include "game/app/version.h"
 #include "game/platform/desktop_host.h"
+#if GLOWUP_HAS_CHECKER
+#include "tools/checker/asset_checker.h"
+#endif
 
 #include <SDL.h>
 
@@ -110,6 +113,21 @@ int playInWindow(const CommandLine& line, const std::string& assetDir, const std
     return host.run();
 }
 
+int checkAssetTree(const std::string& dir) {
+#if GLOWUP_HAS_CHECKER
+    if (dir.empty()) {
+        std::fprintf(stderr, "glowup: no asset tree found to check; name one: --check-assets DIR\n");
+        return 2;
+    }
+    const assetcheck::Report report = assetcheck::checkAssets(dir);
+    std::fputs(assetcheck::formatReport(report).c_str(), report.ok() ? stdout : stderr);
+    return report.ok() ? 0 : 1;
+#else
+    std::fprintf(stderr, "glowup: this build has no asset checker (%s)\n", dir.c_str());
+    return 2;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,6 +139,13 @@ int main(int argc, char** argv) {
     if (!line->logFile.empty() && !engine::log::setFile(line->logFile)) {
         std::fprintf(stderr, "glowup: cannot write the log file \"%s\"\n", line->logFile.c_str());
         return 2;
+    }
+
+    if (line->checkAssets) {
+        return checkAssetTree(
+            line->checkAssetsDir.empty()
+                ? (line->assetDir.empty() ? glowup::desktop::findAssetDir() : line->assetDir)
+                : line->checkAssetsDir);
     }
 
     std::string assetDir = line->assetDir.empty() ? glowup::desktop::findAssetDir() : line->assetDir;
