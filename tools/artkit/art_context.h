@@ -4,6 +4,7 @@
 #include "tools/artkit/canvas.h"
 #include "tools/artkit/sheet_set.h"
 
+#include <set>
 #include <string>
 
 namespace artkit {
@@ -18,7 +19,8 @@ public:
     SheetSet& sheets() { return sheets_; }
 
     // A loose picture ("panels/white.png", "panels/ed01.jpg"); the extension
-    // picks the format.
+    // picks the format. Each picture belongs to one generator: writing a name
+    // twice fails the run, as a frame added twice does.
     void picture(const std::string& assetName, const Canvas& canvas, int jpegQuality = 88);
     void armature(const std::string& assetName, const ArmatureFileSpec& spec);
 
@@ -29,6 +31,7 @@ private:
     std::string outDir_;
     SheetSet sheets_;
     bool ok_ = true;
+    std::set<std::string> written_;
 };
 
 }  // namespace artkit
