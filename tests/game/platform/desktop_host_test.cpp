@@ -27,3 +27,52 @@ TEST(DesktopHostTest, OnlyPlainWebAddressesAreHandedToTheBrowser) {
 }
 
 }  // namespace
+
+#include "engine/event/notification_center.h"
+#include "game/platform/host_events.h"
+#include "support/booted_game.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+TEST(DesktopHostTest, TheStandInVideoCoversTheScreenThenReportsTheWatchedVideo) {
+    gametest::BootedGame game;
+    ASSERT_TRUE(game.launch());
+    testsupport::TempDir dir;
+    engine::Engine& engine = game.harness().engine();
+    glowup::DesktopHost host(engine, dir.path(), "1.0");
+    glowup::HostEvents events(engine.notifications(), host);
+    host.attach(events);
+    int watched = 0;
+    engine.notifications().addObserver(&watched, glowup::kMovieShowNotification,
+                                       [&watched](const engine::Value&) { ++watched; });
+
+    ASSERT_TRUE(host.canShowVideo());
+    host.showVideo();
+    EXPECT_NE(game.harness().find("desktopVideo"), nullptr);
+    game.harness().advance(glowup::DesktopHost::kVideoSeconds - 0.1);
+    EXPECT_EQ(watched, 0);
+    game.harness().advance(0.2);
+    EXPECT_EQ(watched, 1);
+    game.harness().advanceFrames(1);
+    EXPECT_EQ(game.harness().find("desktopVideo"), nullptr);
+    engine.notifications().removeAllObservers(&watched);
+}
+
+TEST(DesktopHostTest, TheInstallationIdIsKeptInTheDataFolder) {
+    gametest::BootedGame game;
+    ASSERT_TRUE(game.launch());
+    testsupport::TempDir dir;
+    std::string first;
+    {
+        glowup::DesktopHost host(game.harness().engine(), dir.path(), "1.0");
+        first = host.getUniqueId();
+        EXPECT_EQ(first.size(), 32u);
+        EXPECT_EQ(host.getVersionNo(), "1.0");
+        EXPECT_EQ(host.getApiLevel(), 0);
+    }
+    glowup::DesktopHost again(game.harness().engine(), dir.path(), "1.0");
+    EXPECT_EQ(again.getUniqueId(), first);
+}
+
+}  // namespace
