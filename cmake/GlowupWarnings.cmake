@@ -4,4 +4,11 @@ function(glowup_warnings target)
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
     -Wformat=2 -Werror)
+  # GCC 12 at -O2/-O3 reports -Wrestrict inside libstdc++'s own std::string
+  # code for plain string concatenation (GCC bug 105329); it is not about our
+  # code, so it does not stop an optimised build.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
