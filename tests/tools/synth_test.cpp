@@ -3,6 +3,8 @@
 // SDL_mixer reads, of a sensible length and level, with loops that join
 // without a click.
 
+#include "engine/core/file_system.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,8 +44,8 @@ std::uint32_t le(const std::string& b, std::size_t at, int bytes) {
 
 Wav readWav(const std::filesystem::path& path) {
     Wav wav;
-    std::ifstream file(path, std::ios::binary);
-    const std::string b((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string b;
+    engine::FileSystem::readWholeFile(path.string(), b);
     if (b.size() < 44 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 8, "WAVEfmt ") != 0 ||
         b.compare(36, 4, "data") != 0) {
         wav.error = "not a canonical RIFF/WAVE file with fmt and data chunks";
