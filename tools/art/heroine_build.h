@@ -1,0 +1,50 @@
+#pragma once
+
+// Turning the heroine's drawings into sprite frames and armature bones, and
+// her movements.
+
+#include "tools/artkit/armature_writer.h"
+#include "tools/artkit/sheet_set.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace art::heroine {
+
+// The art kit's armature descriptions, under shorter names.
+using BoneDef = artkit::BoneSpec;
+using KeyDef = artkit::KeySpec;
+using MovementDef = artkit::MovementSpec;
+using ArmatureDef = artkit::ArmatureSpec;
+using ArmatureFileDef = artkit::ArmatureFileSpec;
+
+inline constexpr const char* kFaceSheet = "panels/princess_face.plist";
+std::string lookSheet(int costume);  // "panels/princess07.plist"
+
+// The pictures of one bone and where its pivot sits in them (fractions, y up).
+struct BoneArt {
+    std::vector<std::string> displays;
+    double anchorX = 0.5;
+    double anchorY = 0.5;
+};
+using ArtMap = std::map<std::string, BoneArt>;
+
+// The pictures every look shares (face, effects, props, shadow), added to
+// kFaceSheet.
+ArtMap drawSharedFrames(artkit::SheetSet& sheets);
+// The pictures of one look, added to its own sheet.
+ArtMap drawLookFrames(artkit::SheetSet& sheets, int costume);
+
+// The bones of "Chara%02d", parents first.
+std::vector<BoneDef> bonesOf(int costume, const ArtMap& shared, const ArtMap& look);
+// The arms' rest turns (degrees clockwise) of a look.
+struct ArmRest {
+    double upper = 0;
+    double fore = 0;
+};
+ArmRest armRest(int costume, bool front);
+// Every movement the game plays on her.
+std::vector<MovementDef> movementsOf(int costume);
+
+}  // namespace art::heroine
