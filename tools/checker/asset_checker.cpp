@@ -1,15 +1,60 @@
 #include "tools/checker/asset_checker.h"
 
+#include "engine/core/log.h"
+#include "tools/checker/armature_checks.h"
+#include "tools/checker/check_context.h"
+#include "tools/checker/font_checks.h"
+#include "tools/checker/format_checks.h"
+#include "tools/checker/image_checks.h"
+#include "tools/checker/layout_checks.h"
+#include "tools/checker/scenario_checks.h"
+#include "tools/checker/settings_checks.h"
+#include "tools/checker/sheet_checks.h"
+#include "tools/checker/sound_checks.h"
+
 #include <filesystem>
 
 namespace assetcheck {
 
+namespace {
+
+// The engine logs every fault it meets while the passes read the tree; each
+// becomes a problem in the report, so the copy on stderr would only repeat it.
+class QuietStderr {
+public:
+    QuietStderr() { engine::log::setStderrEnabled(false); }
+    ~QuietStderr() { engine::log::setStderrEnabled(true); }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+};
+
+}  // namespace
+
 Report checkAssets(const std::string& assetDir) {
-    Report report;
     if (!std::filesystem::is_directory(assetDir)) {
+        Report report;
         report.problems.push_back({assetDir, "", "not a folder"});
+        return report;
     }
-    return report;
+    const QuietStderr quiet;
+    Context ctx(assetDir);
+    // The data passes first: they gather the frames, pictures, sounds,
+    // movements and letters the data names, which the resource passes
+    // verify together with the code's own needs.
+    checkSettings(ctx);
+    checkFormats(ctx);
+    checkScenarios(ctx);
+    loadSharedSheets(ctx);
+    // Before anything else adds frames: the layouts cache loose pictures as
+    // frames and armature files bring sheets of their own.
+    checkFrames(ctx);
+    loadFonts(ctx);
+    checkLayouts(ctx);
+    checkImages(ctx);
+    checkArmatures(ctx);
+    checkSounds(ctx);
+    checkLetters(ctx);
+    return ctx.takeReport();
 }
 
 std::string formatReport(const Report& report) {
