@@ -1,15 +1,29 @@
 #pragma once
 
-#include "game/scenes/placeholder_screen.h"
+#include "game/scenes/common.h"
 
 namespace glowup {
 
-// The opening story and its picture pages.
-class Prologue final : public PlaceholderScreen {
+// The opening: the prologue's scenario over its picture (the layout
+// "panels/op.json"), then its five picture pages. Once the opening has been
+// seen, skip buttons lead straight home (or back to the gallery during a
+// replay).
+class Prologue final : public Common {
 public:
-    explicit Prologue(Game& game) : PlaceholderScreen(game, "プロローグ", {255, 226, 236}) {}
+    static constexpr const char* kLayoutFile = "panels/op.json";
+    static constexpr double kSkipFadeSeconds = 0.8;
+
+    explicit Prologue(Game& game);
     const char* kind() const override { return "Prologue"; }
+    bool init() override;
+
     static std::unique_ptr<engine::Scene> createScene(Game& game) { return createSceneWith<Prologue>(game); }
+
+protected:
+    void onTransitionFinished() override;
+
+private:
+    void skip();
 };
 
 }  // namespace glowup

@@ -7,8 +7,11 @@
 #include "engine/core/log.h"
 #include "engine/core/value.h"
 #include "engine/event/notification_center.h"
+#include "engine/input/touch.h"
 #include "engine/media/animation.h"
 #include "engine/media/animation_cache.h"
+#include "engine/media/font_cache.h"
+#include "engine/media/label.h"
 #include "engine/media/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
@@ -21,6 +24,15 @@
 #include "game/app/levels.h"
 #include "game/app/store_keys.h"
 #include "game/platform/host_events.h"
+#include "game/scenario/character_portraits.h"
+#include "game/scenario/label_factory.h"
+#include "game/scenario/picture_pages.h"
+#include "game/scenario/scenario_actions.h"
+#include "game/scenario/scenario_input.h"
+#include "game/scenario/scenario_runner.h"
+#include "game/scenario/text_box.h"
+#include "game/scenario/tutorial.h"
+#include "game/scenario/typewriter.h"
 #include "game/scenes/scene_directory.h"
 
 #include <fmt/format.h>
@@ -48,7 +60,17 @@ const char* const Common::kSharedSheets[26] = {
     "panels/princess13.plist", "panels/wipe.plist",
 };
 
-Common::Common(Game& game) : game_(game), settings_(game.settings()) {
+Common::Common(Game& game)
+    : game_(game),
+      settings_(game.settings()),
+      textBox_(std::make_unique<TextBox>(*this)),
+      typewriter_(std::make_unique<Typewriter>(*this)),
+      runner_(std::make_unique<ScenarioRunner>(*this)),
+      portraits_(std::make_unique<CharacterPortraits>(*this)),
+      actions_(std::make_unique<ScenarioActions>(*this)),
+      input_(std::make_unique<ScenarioInput>(*this)),
+      pages_(std::make_unique<PicturePages>(*this)),
+      tutorial_(std::make_unique<Tutorial>(*this)) {
     const engine::Size window = game_.engine().director().windowSize();
     setContentSize(window);
     game_.sounds().stopAllSe();
@@ -305,6 +327,164 @@ std::unique_ptr<engine::Armature> Common::getNewBatchAnimation() {
 }
 std::unique_ptr<engine::Armature> Common::getLevelUpAnimation() {
     return makeSharedAnimation("panels/animation/LevelUp.ExportJson", "LevelUp");
+}
+
+// ---- story ---------------------------------------------------------------------
+
+int Common::startScenario(int id) {
+    return runner_->start(id);
+}
+void Common::startStoryScenario(int storyNo) {
+    runner_->startStory(storyNo);
+}
+void Common::updateScenario() {
+    runner_->update();
+}
+ScenarioRunner& Common::runner() {
+    return *runner_;
+}
+ScenarioState& Common::scenario() {
+    return runner_->state();
+}
+const ScenarioState& Common::scenario() const {
+    return runner_->state();
+}
+void Common::logScenarioFault(std::string_view key, std::string_view expected) const {
+    runner_->logFault(key, expected);
+}
+
+void Common::createTextBox() {
+    textBox_->create();
+}
+void Common::showText() {
+    typewriter_->showText();
+}
+void Common::showTextAll() {
+    typewriter_->showTextAll();
+}
+TextBox& Common::textBox() {
+    return *textBox_;
+}
+std::unique_ptr<engine::Label> Common::createWithFont(const std::string& text, const std::string& fontFile,
+                                                      int size) {
+    return story_text::createWithFont(game_.engine().fonts(), text, fontFile, size,
+                                      game_.manager().useBitmapFont == 1);
+}
+int Common::getLineHeight(float size) const {
+    return story_text::lineHeightFor(size, game_.manager().useBitmapFont == 1);
+}
+
+void Common::fadeInCharacter(int id, int side) {
+    portraits_->fadeIn(id, side);
+}
+void Common::playScenarioAction(const std::string& name) {
+    actions_->play(name);
+}
+CharacterPortraits& Common::portraits() {
+    return *portraits_;
+}
+
+void Common::addTouchEvent(float delay) {
+    input_->add(delay);
+}
+void Common::removeTouchEvent() {
+    input_->remove();
+}
+bool Common::hasTouchEvent() const {
+    return input_->isInstalled();
+}
+bool Common::onTouchBegan(const engine::Touch& touch) {
+    engine::log::print("touch began ({}, {})", touch.location.x, touch.location.y);
+    return true;
+}
+void Common::onTouchMoved(const engine::Touch&) {
+    engine::log::line("touch moved");
+}
+void Common::onTouchEnded(const engine::Touch& touch) {
+    input_->tapEnded(touch);
+}
+void Common::onTouchCancelled(const engine::Touch&) {
+    engine::log::line("touch cancelled");
+}
+void Common::hideScenarioLayout(float duration) {
+    input_->hideScenarioLayout(duration);
+}
+void Common::initArrow() {
+    tutorial_->initArrow();
+}
+void Common::updateArrow(engine::Vec2 position) {
+    tutorial_->updateArrow(position);
+}
+void Common::removeArrow() {
+    tutorial_->removeArrow();
+}
+engine::Armature* Common::tutorialArrow() const {
+    return tutorial_->arrow();
+}
+
+void Common::createTutorialDialog(int step) {
+    tutorial_->createDialog(step);
+}
+void Common::updateTutorialDialog() {
+    tutorial_->updateDialog();
+}
+Tutorial& Common::tutorial() {
+    return *tutorial_;
+}
+PicturePages& Common::picturePages() {
+    return *pages_;
+}
+
+engine::Armature* Common::storyHeroine() {
+    const int sceneId = game_.manager().sceneId;
+    if (sceneId != scene_id::kHome && sceneId != scene_id::kReplayHome && sceneId != scene_id::kOuting) {
+        return nullptr;
+    }
+    for (engine::Node* child : children()) {
+        if (child->tag() == kScenarioStageTag) {
+            continue;
+        }
+        engine::Node* found = child->tag() == kHeroineTag ? child : child->findByTag(kHeroineTag);
+        if (auto* heroine = dynamic_cast<engine::Armature*>(found)) {
+            return heroine;
+        }
+    }
+    return nullptr;
+}
+
+void Common::showTabBar() {
+    if (engine::Node* bar = childByTag(kTabBarTag)) {
+        bar->setVisible(true);
+    }
+}
+void Common::hideTabBar() {
+    if (engine::Node* bar = childByTag(kTabBarTag)) {
+        bar->setVisible(false);
+    }
+}
+void Common::showHeaderBar() {
+    if (engine::Node* bar = childByName("header")) {
+        bar->setVisible(true);
+    }
+}
+void Common::hideHeaderBar() {
+    if (engine::Node* bar = childByName("header")) {
+        bar->setVisible(false);
+    }
+}
+
+void Common::createRetryDialog(bool fromSettings) {
+    engine::log::print("retry dialog: due after the clear dialog (from settings: {})", fromSettings);
+}
+void Common::createMovieDialog() {
+    engine::log::line("movie dialog: a rewarded video is offered");
+}
+int Common::heartVideoFrequency() {
+    return 0;
+}
+bool Common::isRewardedVideoReady() {
+    engine::log::line("rewarded video: no video source on this screen");
+    return false;
 }
 
 void Common::editBoxEditingDidBegin(engine::ui::EditBox&) {}

@@ -2,20 +2,33 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/edit_box.h"
+#include "game/scenario/scene_flags.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Armature;
+class Label;
 class Scene;
 class SettingsStore;
 class Value;
+struct Touch;
 }  // namespace engine
 
 namespace glowup {
 
+class CharacterPortraits;
 class Game;
+class PicturePages;
+class ScenarioActions;
+class ScenarioInput;
+class ScenarioRunner;
+class TextBox;
+class Tutorial;
+class Typewriter;
+struct ScenarioState;
 
 // The base of every screen of the game (a full-screen layer inside an engine
 // scene). Its construction does what every screen needs: the configuration,
@@ -25,6 +38,11 @@ class Game;
 //
 // Screens are built in two steps: construct, then init() (false when the
 // screen could not be set up; it then shows what it has).
+//
+// Every screen can also play a story on top of its own content: the methods
+// under "story" are a facade over the pieces in game/scenario/ (text box,
+// typewriter, runner, actions, portraits, background tap, picture pages,
+// tutorial), one set per screen.
 class Common : public engine::Node, public engine::ui::EditBoxDelegate {
 public:
     // The 26 sheets every screen registers, in this order.
@@ -68,6 +86,107 @@ public:
     std::unique_ptr<engine::Armature> getNewBatchAnimation();
     std::unique_ptr<engine::Armature> getLevelUpAnimation();
 
+    // ---- story: scenarios ----------------------------------------------------
+    // Node tags the story shares with the rest of the game.
+    static constexpr int kScenarioStageTag = 1110;
+    static constexpr int kArrowTag = 1130;
+    static constexpr int kTabBarTag = 70;
+    static constexpr int kItemBarTag = 75;
+    static constexpr int kHeroineTag = 50;
+    static constexpr int kBalloonTag = 1500;
+
+    // Starts scenario `id` of the configuration ("scenario"): puts up the
+    // text box and shows line 1. An id without a script does nothing; the
+    // result carries no meaning.
+    int startScenario(int id);
+    // The story of chapter `storyNo` (2..13) with its music; other chapters
+    // have none and do nothing.
+    void startStoryScenario(int storyNo);
+    // Shows the next line (nothing without a text box on screen).
+    void updateScenario();
+    // The running scenario's state (line table, line number, typing, ...).
+    ScenarioRunner& runner();
+    ScenarioState& scenario();
+    const ScenarioState& scenario() const;
+    // Logs a data fault of the line being shown: scenario, line, key and
+    // what was expected.
+    void logScenarioFault(std::string_view key, std::string_view expected) const;
+
+    // ---- story: text box and text -----------------------------------------
+    void createTextBox();
+    // The typewriter for the current text / the whole text at once.
+    void showText();
+    void showTextAll();
+    TextBox& textBox();
+    // The game's label factory: `text` in the bitmap font `fontFile` drawn
+    // at `size` design units (scale size / 60), left-aligned, in the game's
+    // brown. Not yet added to a parent; never null.
+    std::unique_ptr<engine::Label> createWithFont(const std::string& text, const std::string& fontFile,
+                                                  int size);
+    // Line height (font units) for labels of `size` made by the factory.
+    int getLineHeight(float size) const;
+
+    // ---- story: portraits and staged actions --------------------------------
+    // Portrait `id` on `side` (1 left, 3 right), shown at once.
+    void fadeInCharacter(int id, int side);
+    // The staged action `name`; tap input is already off and comes back when
+    // the action is done.
+    void playScenarioAction(const std::string& name);
+    CharacterPortraits& portraits();
+
+    // ---- story: background taps ---------------------------------------------
+    // (Re)installs the screen's one background tap listener after `delay`
+    // seconds; removeTouchEvent switches it off at once. Both are harmless
+    // when the listener is already off.
+    void addTouchEvent(float delay);
+    void removeTouchEvent();
+    // The background listener is installed now.
+    bool hasTouchEvent() const;
+    // The listener's four callbacks; the ended one is the tap dispatcher.
+    virtual bool onTouchBegan(const engine::Touch& touch);
+    virtual void onTouchMoved(const engine::Touch& touch);
+    virtual void onTouchEnded(const engine::Touch& touch);
+    virtual void onTouchCancelled(const engine::Touch& touch);
+    // Fades the story stage out over `duration` seconds, brings the bars
+    // back and removes the stage.
+    void hideScenarioLayout(float duration);
+    // The tutorial's pointer arrow (tag 1130 on this screen).
+    void initArrow();
+    void updateArrow(engine::Vec2 position);
+    void removeArrow();
+    engine::Armature* tutorialArrow() const;
+    // What the pieces of this screen tell each other about taps.
+    SceneFlags& flags() { return flags_; }
+
+    // ---- story scenes -------------------------------------------------------------
+    // The tutorial speech of `step` (-999: the current tutorial step).
+    void createTutorialDialog(int step);
+    // Next tutorial step, and its text in the open speech.
+    void updateTutorialDialog();
+    Tutorial& tutorial();
+    // The prologue's picture pages (comicsMode, comicsPage, prologueRoot).
+    PicturePages& picturePages();
+
+    // ---- what the story needs from the screen ---------------------------------
+    // The heroine the story tints and animates: the room's or the street's
+    // armature (tag 50) at home, in the replay home and in the outing; null
+    // elsewhere. Screens that keep her elsewhere override it.
+    virtual engine::Armature* storyHeroine();
+    // The bars a story hides while it plays (tab bar tag 70, the header
+    // layout "header", the item bar tag 75).
+    virtual void showTabBar();
+    virtual void hideTabBar();
+    virtual void showHeaderBar();
+    virtual void hideHeaderBar();
+    // Dialogs of the tap dispatcher that live with the dialogs: the retry
+    // dialog after the clear dialog, the rewarded-video offer.
+    virtual void createRetryDialog(bool fromSettings);
+    virtual void createMovieDialog();
+    // The ad configuration's frequency for the video after "no hearts"
+    // (0: none given) and whether a rewarded video is ready to play.
+    virtual int heartVideoFrequency();
+    virtual bool isRewardedVideoReady();
+
     // ---- edit boxes -----------------------------------------------------------
     void editBoxEditingDidBegin(engine::ui::EditBox& box);
     void editBoxEditingDidEnd(engine::ui::EditBox& box);
@@ -99,6 +218,15 @@ private:
 
     Game& game_;
     std::shared_ptr<const engine::Value> settings_;
+    SceneFlags flags_;
+    std::unique_ptr<TextBox> textBox_;
+    std::unique_ptr<Typewriter> typewriter_;
+    std::unique_ptr<ScenarioRunner> runner_;
+    std::unique_ptr<CharacterPortraits> portraits_;
+    std::unique_ptr<ScenarioActions> actions_;
+    std::unique_ptr<ScenarioInput> input_;
+    std::unique_ptr<PicturePages> pages_;
+    std::unique_ptr<Tutorial> tutorial_;
 };
 
 template <typename Screen>

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/scenario/scenario_state.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Node;
+}
+
+namespace glowup {
+
+class Common;
+
+// Plays the scenarios of the configuration ("scenario": id -> line number ->
+// line) on one screen: starts them, shows one line per call with every line
+// key in its fixed order, and closes them (the end-of-scenario table and the
+// ending close). Data faults log the scenario, line and key and skip that
+// key, so the player can always go on. Main thread only.
+class ScenarioRunner {
+public:
+    // The heroine walks here when a story starts at home.
+    static constexpr float kMiddleDrop = 90;
+    static constexpr double kWalkSeconds = 0.5;
+
+    explicit ScenarioRunner(Common& screen) : screen_(screen) {}
+
+    ScenarioState& state() { return state_; }
+    const ScenarioState& state() const { return state_; }
+
+    int start(int id);
+    void startStory(int storyNo);
+    void update();
+    // The tap after a "finished" line / after an "ending" line.
+    void finishScenario();
+    void closeEnding();
+
+    // The heroine movement a "chara" number names, or none (logged).
+    std::optional<std::string> heroineMovement(int chara) const;
+
+    void logFault(std::string_view key, std::string_view expected) const;
+
+private:
+    void walkHeroineToMiddle();
+    void applyWipe(const engine::Value& wipe);
+    void applyName(const engine::Value& name);
+    void applyBlack(const std::string& black);
+    void applyPicture(const engine::Value& line);
+    void applySounds(const engine::Value& line);
+    void applyAction(const engine::Value& line);
+    void showBadges();
+
+    Common& screen_;
+    ScenarioState state_;
+};
+
+}  // namespace glowup

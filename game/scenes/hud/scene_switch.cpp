@@ -1,0 +1,101 @@
+#include "game/scenes/hud/scene_switch.h"
+
+#include "engine/app/engine.h"
+#include "engine/core/log.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "game/app/game.h"
+#include "game/app/game_manager.h"
+#include "game/scenes/hud/stand_in_screen.h"
+#include "game/scenes/scene_directory.h"
+
+namespace glowup::hud {
+namespace {
+
+// The screens that are still stand-ins, one class each so that a scene can
+// be made from the game alone.
+class OutingStandIn final : public StandInScreen {
+public:
+    explicit OutingStandIn(Game& game)
+        : StandInScreen(game, {"OutsideScene", "おでかけ", {214, 240, 214}, true}) {
+        // Without the go-home dialog the stand-in takes the player's wish at
+        // once, so an outing is never a dead end.
+        hud().hooks().askGoHome = [&game](int target) {
+            engine::log::print("OutsideScene: leaving the stand-in outing for scene {}", target);
+            openScreen(game, target);
+        };
+    }
+};
+
+class ShopStandIn final : public StandInScreen {
+public:
+    explicit ShopStandIn(Game& game) : StandInScreen(game, {"ShopScene", "ショップ", {255, 244, 204}}) {}
+};
+
+class ClosetStandIn final : public StandInScreen {
+public:
+    explicit ClosetStandIn(Game& game)
+        : StandInScreen(game, {"ClosetScene", "クローゼット", {244, 226, 255}}) {}
+};
+
+class ReplayHomeStandIn final : public StandInScreen {
+public:
+    explicit ReplayHomeStandIn(Game& game)
+        : StandInScreen(game, {"VrTopScene", "ホーム（リプレイ）", {255, 236, 214}, true}) {}
+};
+
+class ReplayShopStandIn final : public StandInScreen {
+public:
+    explicit ReplayShopStandIn(Game& game)
+        : StandInScreen(game, {"VrShopScene", "ショップ（リプレイ）", {255, 244, 204}}) {}
+};
+
+class ReplayClosetStandIn final : public StandInScreen {
+public:
+    explicit ReplayClosetStandIn(Game& game)
+        : StandInScreen(game, {"VrClosetScene", "クローゼット（リプレイ）", {244, 226, 255}}) {}
+};
+
+}  // namespace
+
+std::unique_ptr<engine::Scene> makeScreen(Game& game, int sceneId) {
+    switch (sceneId) {
+        case scene_id::kHome:
+            return scenes::makeHome(game);
+        case scene_id::kPrologue:
+            return scenes::makePrologue(game);
+        case scene_id::kCloset:
+            return Common::createSceneWith<ClosetStandIn>(game);
+        case scene_id::kOuting:
+            return Common::createSceneWith<OutingStandIn>(game);
+        case scene_id::kShop:
+            return Common::createSceneWith<ShopStandIn>(game);
+        case scene_id::kGallery:
+            return scenes::makeGallery(game);
+        case scene_id::kReplayHome:
+            return Common::createSceneWith<ReplayHomeStandIn>(game);
+        case scene_id::kReplayShop:
+            return Common::createSceneWith<ReplayShopStandIn>(game);
+        case scene_id::kReplayCloset:
+            return Common::createSceneWith<ReplayClosetStandIn>(game);
+        default:
+            return nullptr;
+    }
+}
+
+void openScreen(Game& game, int sceneId, double fadeSeconds) {
+    // The new screen reads the id while it is built (music, bars), so it is
+    // stored first; an id without a screen must not leave a wrong one behind.
+    GameManager& manager = game.manager();
+    const int before = manager.sceneId;
+    manager.sceneId = sceneId;
+    std::unique_ptr<engine::Scene> next = makeScreen(game, sceneId);
+    if (!next) {
+        manager.sceneId = before;
+        engine::log::print("hud: no screen for scene id {}; staying", sceneId);
+        return;
+    }
+    game.engine().director().replaceScene(std::move(next), engine::Transition::fade(fadeSeconds));
+}
+
+}  // namespace glowup::hud

@@ -1,0 +1,353 @@
+#include "game/scenes/top_scene.h"
+
+#include "engine/action/actions.h"
+#include "engine/anim/armature.h"
+#include "engine/anim/armature_animation.h"
+#include "engine/anim/armature_cache.h"
+#include "engine/app/engine.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/event/notification_center.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout_loader.h"
+#include "engine/ui/widget.h"
+#include "game/app/game.h"
+#include "game/app/game_manager.h"
+#include "game/app/levels.h"
+#include "game/app/store_keys.h"
+#include "game/platform/host.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace glowup {
+namespace {
+
+constexpr const char* kMoveNotification = "call_move_animation";
+constexpr const char* kShowCharacterNotification = "call_show_character";
+constexpr int kSoundSecretTap = 24;
+// She starts in the middle of the room, a little below the centre.
+constexpr float kStartBelowMiddle = 90;
+// Depth: 5400 design units below the top of the world she would vanish.
+constexpr float kDepthScaleSpan = 5400;
+// An idle minute makes her yawn at the end of her walk.
+constexpr std::int64_t kIdleSecondsBeforeYawn = 59;
+constexpr float kDepthInterval = 0.1f;
+constexpr float kDepthFirstDelay = 0.4f;
+constexpr float kTutorialTapsDelay = 1.0f;
+constexpr float kStoryTapsDelay = 0.5f;
+constexpr int kTalkAfterFirstEvolution = 3;
+constexpr int kTalkBeforeCloset = 5;
+constexpr int kOpeningTalk = 1;
+constexpr int kCurrentTutorialStep = -999;
+
+}  // namespace
+
+HomeOffer chooseHomeOffer(const HomeFacts& facts) {
+    if (facts.clearDialogDue) {
+        return HomeOffer::ClearDialog;
+    }
+    if (facts.readyToEvolve) {
+        return HomeOffer::None;
+    }
+    if (facts.backFromOuting) {
+        return HomeOffer::ReturnVideoChance;
+    }
+    return facts.tutorialOver ? HomeOffer::VideoButtonChance : HomeOffer::None;
+}
+
+HomeEntry chooseHomeEntry(const HomeFacts& facts) {
+    if (facts.readyToEvolve) {
+        return HomeEntry::Evolution;
+    }
+    if (facts.tutorialActive && facts.tutorialStep == 5) {
+        return HomeEntry::TutorialSpeech;
+    }
+    // Steps 9 and 13 resume the tutorial even after a restart of the game,
+    // when the tutorial mode itself was not saved.
+    if (facts.tutorialStep == 9) {
+        return HomeEntry::TalkAfterFirstEvolution;
+    }
+    if (facts.tutorialStep == 13) {
+        return HomeEntry::TalkBeforeCloset;
+    }
+    if (!facts.openingTalkPlayed) {
+        return HomeEntry::OpeningTalk;
+    }
+    return facts.chapterStoryPlayed ? HomeEntry::TapsOnly : HomeEntry::ChapterStory;
+}
+
+TopScene::TopScene(Game& game) : Common(game), hud_(*this) {
+    engine::NotificationCenter& notifications = game.engine().notifications();
+    notifications.addObserver(this, kMoveNotification, [this](const engine::Value&) { moveAnimation(); });
+    notifications.addObserver(this, kShowCharacterNotification,
+                              [this](const engine::Value&) { showCharacter(); });
+    // Leaving for an outing ends her wandering for good on this screen.
+    hud_.hooks().leaveHome = [this] {
+        flags().heroineBusy = true;
+        leaving_ = true;
+    };
+}
+
+TopScene::~TopScene() = default;
+
+std::unique_ptr<engine::Scene> TopScene::createScene(Game& game) {
+    return createSceneWith<TopScene>(game);
+}
+
+bool TopScene::init() {
+    engine::Engine& engine = game().engine();
+    std::unique_ptr<engine::ui::Widget> room = engine.layouts().load(kRoomLayout);
+    positionFillDefference(*room);
+    room_ = addChild(std::move(room), kRoomZ);
+
+    hud_.header().createHeaderBar();
+    hud_.header().updateExpGauge();
+    hud_.header().updateExpLabel();
+    hud_.tabBar().createTabBar();
+    // The item bar joins here once items can be used.
+
+    showCharacter();
+    schedule(
+        kDepthTimer, [this](float dt) { updateZorder(dt); }, kDepthInterval, kDepthFirstDelay);
+    if (!store().getBool(keys::kGetRewardCoin, false) && store().getBool(keys::kTutorialEnd, false)) {
+        addSecretSpot();
+    }
+    game().host().trackView(fmt::format("第{:02d}章", store().getInt(keys::kCurrentStoryNo, 1)));
+    return true;
+}
+
+engine::Armature* TopScene::heroine() const {
+    return room_ != nullptr ? dynamic_cast<engine::Armature*>(room_->childByTag(kHeroineTag)) : nullptr;
+}
+
+bool TopScene::isBusy() {
+    return flags().heroineBusy;
+}
+
+void TopScene::applyDepth(engine::Node& heroine) {
+    const float y = heroine.position().y;
+    heroine.setZOrder(kHeroineZ - static_cast<int>(y));
+    const float scale = 1 - y / kDepthScaleSpan;
+    heroine.setScaleX(heroine.scaleX() < 0 ? -scale : scale);
+    heroine.setScaleY(scale);
+}
+
+void TopScene::showCharacter() {
+    if (room_ == nullptr) {
+        return;
+    }
+    engine::Engine& engine = game().engine();
+    const int costume = store().getInt(keys::kCurrentCostume, 0);
+    const std::string file = fmt::format("panels/animation/Chara{:02d}.ExportJson", costume);
+    engine.armatures().addFile(file);
+    std::unique_ptr<engine::Armature> made = engine.armatures().create(fmt::format("Chara{:02d}", costume));
+    if (!made) {
+        engine::log::print("TopScene: no heroine for current_costume {} ({}); the room stays empty", costume,
+                           file);
+        return;
+    }
+    made->animation().play("stand", engine::ArmatureAnimation::kDefaultBlend, engine::MovementLoop::Once);
+    made->setAnchor({0.5f, 0});
+    const engine::Size window = engine.director().windowSize();
+    made->setPosition(window.width / 2, window.height / 2 - kStartBelowMiddle);
+    addHeroineTapArea(*made);
+    engine::Armature* heroine = room_->addChild(std::move(made), kHeroineZ, kHeroineTag);
+    applyDepth(*heroine);
+    if (store().getBool(keys::kTutorialEnd, false) && !checkLevelUp(store(), settings())) {
+        moveAnimation();
+    }
+}
+
+void TopScene::addHeroineTapArea(engine::Armature& heroine) {
+    auto area = std::make_unique<engine::ui::Button>(game().engine().spriteFrames(), "panels/white.png");
+    area->setOpacity(0);
+    const engine::Size size = heroine.contentSize();
+    area->setContentSize({size.width / 1.8f, size.height * 0.9f});
+    area->setAnchor({0.5f, 0.5f});
+    // Our armatures keep their origin at the bottom left of their pictures:
+    // the area sits on her middle so it covers her.
+    area->setPosition(size.width / 2, size.height / 2);
+    area->setTouchCallback([this](engine::ui::Widget&, engine::ui::TouchEvent event) {
+        switch (event) {
+            case engine::ui::TouchEvent::Began:
+                pressed_ = true;
+                break;
+            case engine::ui::TouchEvent::Moved:
+                break;
+            case engine::ui::TouchEvent::Ended:
+                pressed_ = false;
+                // Her reactions to a tap (a movement, a line in a balloon,
+                // the tap counters) hook in here: once the tutorial is over
+                // and she is not busy.
+                break;
+            case engine::ui::TouchEvent::Cancelled:
+                pressed_ = false;
+                break;
+        }
+    });
+    heroine.addChild(std::move(area), 0, "heroineTapArea");
+}
+
+void TopScene::moveAnimation() {
+    engine::Armature* walker = heroine();
+    if (walker == nullptr || findByTag(kScenarioStageTag) != nullptr || isBusy() || leaving_) {
+        return;
+    }
+    engine::Engine& engine = game().engine();
+    engine::Random& random = engine.random();
+    const std::uint32_t r1 = random.next();
+    const std::uint32_t r2 = random.next();
+    const std::uint32_t r3 = random.next();
+    const std::uint32_t r4 = random.next();
+    // Anywhere across the room, and on its floor: 200..739 up from the bottom
+    // of a 1136-high screen (a shorter screen keeps the same floor).
+    const float height = engine.director().windowSize().height;
+    const int hidden = 1136 - static_cast<int>(height);
+    const std::uint32_t floorSpan = static_cast<std::uint32_t>(std::max(540 - hidden, 1));
+    const engine::Vec2 spot{static_cast<float>(r1 % 560 + 40),
+                            static_cast<float>(hidden + 200) + static_cast<float>(r2 % floorSpan)};
+    const double walkSeconds = static_cast<double>(r4 % 50 + 30) / 10;
+    const double restSeconds = static_cast<double>(r3 % 50 + 20) / 10;
+
+    walker->animation().play("walk", engine::ArmatureAnimation::kDefaultBlend, engine::MovementLoop::Loop);
+    const float sx = walker->scaleX();
+    const engine::Vec2 at = walker->position();
+    if ((sx > 0 && spot.x > at.x) || (sx < 0 && spot.x < at.x)) {
+        walker->setScaleX(-sx);
+    }
+    walker->runAction(engine::act::sequence(
+        engine::act::moveTo(walkSeconds, spot), engine::act::call([this, walker, spot, restSeconds] {
+            const std::int64_t now = game().engine().clock().nowEpochSeconds();
+            if (now - store().getInt(keys::kHeroineTapTime, 0) > kIdleSecondsBeforeYawn) {
+                store().setInt(keys::kHeroineTapTime, static_cast<int>(now));
+                store().flush();
+                yawnAction();
+                return;
+            }
+            restThenWalk(*walker, spot, restSeconds);
+        })));
+}
+
+void TopScene::yawnAction() {
+    // The yawn itself (its movement and her line in a balloon) hooks in here;
+    // until then she takes a short rest like after any walk.
+    if (engine::Armature* walker = heroine()) {
+        restThenWalk(*walker, walker->position(),
+                     static_cast<double>(game().engine().random().next() % 50 + 20) / 10);
+    }
+}
+
+void TopScene::restThenWalk(engine::Armature& walker, engine::Vec2 spot, double restSeconds) {
+    walker.animation().play("stand", engine::ArmatureAnimation::kDefaultBlend, engine::MovementLoop::Loop);
+    engine::Armature* held = &walker;
+    walker.runAction(
+        engine::act::sequence(engine::act::delay(restSeconds), engine::act::call([this, held, spot] {
+                                  if (!isBusy() && held->position() == spot) {
+                                      moveAnimation();
+                                  }
+                              })));
+}
+
+void TopScene::updateZorder(float) {
+    if (engine::Armature* walker = heroine()) {
+        applyDepth(*walker);
+    }
+}
+
+void TopScene::addSecretSpot() {
+    const engine::Size window = game().engine().director().windowSize();
+    auto spot = std::make_unique<engine::ui::Button>(game().engine().spriteFrames(), "panels/white.png");
+    spot->setOpacity(0);
+    spot->setContentSize({120, 110});
+    spot->setAnchor({0.5f, 0.5f});
+    spot->setPosition(570, window.height - 155);
+    spot->setTouchCallback([this](engine::ui::Widget&, engine::ui::TouchEvent event) {
+        if (event != engine::ui::TouchEvent::Began || store().getBool(keys::kGetRewardCoin, false)) {
+            return;
+        }
+        game().sounds().playSE(kSoundSecretTap);
+        if (++secretTaps_ >= kSecretTaps) {
+            secretTaps_ = 0;
+            engine::log::line(
+                "TopScene: ten taps on the secret spot; the reward keyword dialog is not built yet");
+        }
+    });
+    addChild(std::move(spot), kSecretSpotZ, kSecretSpotTag);
+}
+
+HomeFacts TopScene::facts() {
+    const GameManager& manager = game().manager();
+    engine::SettingsStore& s = store();
+    HomeFacts out;
+    out.readyToEvolve = checkLevelUp(s, settings());
+    out.tutorialOver = s.getBool(keys::kTutorialEnd, false);
+    out.tutorialActive = manager.isTutorialActive;
+    out.tutorialStep = manager.tutorialStep;
+    out.openingTalkPlayed = s.getBool(keys::kShowOpeningTalk, false);
+    out.chapterStoryPlayed = s.getBool(keys::showStory(s.getInt(keys::kCurrentStoryNo, 1)), false);
+    out.clearDialogDue = s.getBool(keys::kShowClearDialog, false);
+    out.backFromOuting = manager.previousSceneId == scene_id::kOuting;
+    return out;
+}
+
+void TopScene::onTransitionFinished() {
+    const HomeFacts known = facts();
+    makeOffer(chooseHomeOffer(known));
+    enter(chooseHomeEntry(known));
+}
+
+void TopScene::makeOffer(HomeOffer offer) {
+    switch (offer) {
+        case HomeOffer::None:
+            break;
+        case HomeOffer::ClearDialog:
+            engine::log::line("TopScene: the clear dialog is due; it is not built yet");
+            break;
+        case HomeOffer::ReturnVideoChance:
+            // Coming home is offered a video once; the offer itself (weighed
+            // by the ad configuration) hooks in here.
+            game().manager().previousSceneId = 0;
+            break;
+        case HomeOffer::VideoButtonChance:
+            // The video button in the room hooks in here.
+            break;
+    }
+}
+
+void TopScene::enter(HomeEntry entry) {
+    switch (entry) {
+        case HomeEntry::Evolution:
+            engine::log::line(
+                "TopScene: the heroine is ready to evolve; the evolution dialog is not built yet");
+            break;
+        case HomeEntry::TutorialSpeech:
+            addTouchEvent(kTutorialTapsDelay);
+            createTutorialDialog(kCurrentTutorialStep);
+            break;
+        case HomeEntry::TalkAfterFirstEvolution:
+            startScenario(kTalkAfterFirstEvolution);
+            break;
+        case HomeEntry::TalkBeforeCloset:
+            startScenario(kTalkBeforeCloset);
+            break;
+        case HomeEntry::OpeningTalk:
+            startScenario(kOpeningTalk);
+            break;
+        case HomeEntry::TapsOnly:
+            addTouchEvent(kStoryTapsDelay);
+            break;
+        case HomeEntry::ChapterStory:
+            startStoryScenario(store().getInt(keys::kCurrentStoryNo, 1));
+            break;
+    }
+}
+
+}  // namespace glowup

@@ -1,0 +1,306 @@
+#include "game/scenes/hud/tab_bar.h"
+
+#include "engine/anim/armature.h"
+#include "engine/app/engine.h"
+#include "engine/core/plist.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/button.h"
+#include "game/app/game.h"
+#include "game/app/game_manager.h"
+#include "game/scenes/common.h"
+#include "game/scenes/hud/hud.h"
+#include "game/scenes/hud/scene_switch.h"
+#include "game/scenes/hud/stand_in_screen.h"
+#include "game/scenes/top_scene.h"
+#include "support/booted_game.h"
+#include "support/log_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using gametest::BootedGame;
+namespace sid = glowup::scene_id;
+
+// The file the built sound table gives an effect id.
+std::string soundFile(int id) {
+    static const engine::Value table = engine::readPlistFile(GLOWUP_TEST_ASSETS "/sounds.plist").value;
+    return table[std::to_string(id)].asString();
+}
+
+struct TabBarTest : ::testing::Test {
+    void SetUp() override { ASSERT_TRUE(game.launch()); }
+    glowup::Game& services() { return *game.app().game(); }
+    // Opens the screen of `sceneId` as a scene switch does and steps until it
+    // is on show.
+    glowup::Common& open(int sceneId) {
+        game.manager().sceneId = sceneId;
+        std::unique_ptr<engine::Scene> scene = glowup::hud::makeScreen(services(), sceneId);
+        EXPECT_NE(scene, nullptr);
+        game.harness().engine().director().replaceScene(std::move(scene));
+        game.harness().advanceFrames(2);
+        return static_cast<glowup::Common&>(*game.harness().runningScene()->children().front());
+    }
+    // The effects played since the last clear, by file.
+    std::vector<std::string> effects() { return game.audio().effectPathsPlayed(); }
+    bool played(int id) {
+        for (const std::string& path : effects()) {
+            if (path.find(soundFile(id)) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    BootedGame game{{GLOWUP_TEST_ASSETS}};
+};
+
+// The store and run-time state a case starts from.
+void tutorialOver(BootedGame& g) {
+    g.store().setBool("tutorial_end", true);
+    g.store().setBool("show_opening_talk", true);
+    g.store().setInt("current_story_no", 3);
+    g.store().setBool("show_story3", true);
+    g.manager().tutorialStep = -1;
+}
+std::function<void(BootedGame&)> tutorialAt(int step) {
+    return [step](BootedGame& g) {
+        // Talk played, no story due at home: only the bars act.
+        g.store().setBool("show_opening_talk", true);
+        g.manager().tutorialStep = step;
+        g.manager().isTutorialActive = true;
+    };
+}
+std::function<void(BootedGame&)> replayAt(int step) {
+    return [step](BootedGame& g) {
+        tutorialOver(g);
+        g.store().setInt("game_loop_count", 1);
+        g.manager().isReplay = true;
+        g.manager().tutorialStep = step;
+        g.manager().replayEvolved = step == 0 ? 4 : 0;
+        g.manager().replayStoryNo = 4;
+    };
+}
+
+struct PressCase {
+    const char* name;
+    std::function<void(BootedGame&)> prepare;
+    int from;
+    const char* button;
+    int sound;  // 0: silence
+    const char* screenAfter;
+    int sceneIdAfter;
+};
+
+class TabAndHeaderPress : public TabBarTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(TabAndHeaderPress, SwitchesScreensOrRefusesAsTheProgressSays) {
+    const PressCase& c = GetParam();
+    c.prepare(game);
+    const std::string before = open(c.from).kind();
+    game.audio().clear();
+    testsupport::LogLines log;
+    ASSERT_TRUE(game.harness().tapNode(c.button)) << log.text();
+    if (c.sound == 0) {
+        EXPECT_TRUE(effects().empty()) << "a refused press is silent";
+    } else {
+        EXPECT_TRUE(played(c.sound)) << "sound " << c.sound;
+    }
+    // The switch takes 0.2 s through black (the way out from home 0.8 s
+    // more, and 0.4 s through black).
+    game.harness().advance(1.5);
+    EXPECT_EQ(game.runningScreen(), c.screenAfter);
+    EXPECT_EQ(game.manager().sceneId, c.sceneIdAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, TabAndHeaderPress,
+                         ::testing::Values(
+                             PressCase{"HomeShopOpensTheShop", tutorialOver, sid::kHome, "btnShop", 22,
+                                       "ShopScene", sid::kShop},
+                             PressCase{"HomeGalleryOpensTheGallery", tutorialOver, sid::kHome, "btnGallery",
+                                       22, "GalleryScene", sid::kGallery},
+                             PressCase{"HomeDressUpOpensTheCloset", tutorialOver, sid::kHome, "btnDressed",
+                                       22, "ClosetScene", sid::kCloset},
+                             PressCase{"HomeOutingWalksHerOutToTheOuting", tutorialOver, sid::kHome,
+                                       "btnOuting", 22, "OutsideScene", sid::kOuting},
+                             PressCase{"HomesOwnTabIsDimmed", tutorialOver, sid::kHome, "btnHome", 0,
+                                       "TopScene", sid::kHome},
+                             PressCase{"TheClosetsHomeTabIsDimmed", tutorialOver, sid::kCloset, "btnHome", 0,
+                                       "ClosetScene", sid::kCloset},
+                             PressCase{"ShopHomeGoesHome", tutorialOver, sid::kShop, "btnHome", 22,
+                                       "TopScene", sid::kHome},
+                             PressCase{"ClosetShopOpensTheShop", tutorialOver, sid::kCloset, "btnShop", 22,
+                                       "ShopScene", sid::kShop},
+                             PressCase{"AwayFromHomeTheOutingAsksToConfirm", tutorialOver, sid::kShop,
+                                       "btnOuting", 22, "ShopScene", sid::kShop},
+                             PressCase{"NoHeartsRefusesTheOuting",
+                                       [](BootedGame& g) {
+                                           tutorialOver(g);
+                                           g.store().setInt("life_count", 0);
+                                       },
+                                       sid::kHome, "btnOuting", 27, "TopScene", sid::kHome},
+                             PressCase{"TutorialGalleryDoesNothingAtAll", tutorialAt(3), sid::kShop,
+                                       "btnGallery", 0, "ShopScene", sid::kShop},
+                             PressCase{"TutorialSettingsIsRefusedAloud", tutorialAt(1), sid::kHome,
+                                       "btnSetting", 27, "TopScene", sid::kHome},
+                             PressCase{"TutorialHelpIsRefusedAloud", tutorialAt(1), sid::kHome, "btnHelp", 27,
+                                       "TopScene", sid::kHome},
+                             PressCase{"TutorialShopWorksAtStepTwo", tutorialAt(2), sid::kHome, "btnShop", 22,
+                                       "ShopScene", sid::kShop},
+                             PressCase{"TutorialShopIsSilentAtStepThree", tutorialAt(3), sid::kHome,
+                                       "btnShop", 0, "TopScene", sid::kHome},
+                             PressCase{"TutorialHomeWorksAtStepFive", tutorialAt(5), sid::kShop, "btnHome",
+                                       22, "TopScene", sid::kHome},
+                             PressCase{"TutorialHomeIsSilentAtStepFour", tutorialAt(4), sid::kShop, "btnHome",
+                                       0, "ShopScene", sid::kShop},
+                             PressCase{"TutorialOutingWorksAtStepNine", tutorialAt(9),
+                                       sid::kShop, "btnOuting", 22, "ShopScene", sid::kShop},
+                             PressCase{"TutorialOutingIsSilentAtStepEight", tutorialAt(8),
+                                       sid::kShop, "btnOuting", 0, "ShopScene", sid::kShop},
+                             PressCase{"ReplayHomeShopOpensTheReplayShop", replayAt(2), sid::kReplayHome,
+                                       "btnShop", 22, "VrShopScene", sid::kReplayShop},
+                             PressCase{"ReplayShopHomeOpensTheReplayHome", replayAt(5), sid::kReplayShop,
+                                       "btnHome", 22, "VrTopScene", sid::kReplayHome},
+                             PressCase{"ReplayDressUpOpensTheReplayCloset", replayAt(0), sid::kReplayHome,
+                                       "btnDressed", 22, "VrClosetScene", sid::kReplayCloset},
+                             PressCase{"AChapterReplayRefusesTheShop", replayAt(0), sid::kReplayHome,
+                                       "btnShop", 0, "VrTopScene", sid::kReplayHome},
+                             PressCase{"AChapterReplayLeavesForTheOutingWithoutSpendingHearts",
+                                       [](BootedGame& g) {
+                                           replayAt(0)(g);
+                                           g.manager().tutorialStep = 9;
+                                           g.store().setInt("life_count", 0);
+                                       },
+                                       sid::kReplayHome, "btnOuting", 22, "OutsideScene", sid::kOuting}),
+                         [](const ::testing::TestParamInfo<PressCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST_F(TabBarTest, TheTabsOfAnOutingAskFirstAndNeverLeaveDirectly) {
+    tutorialOver(game);
+    struct Ask {
+        const char* button;
+        int target;
+    };
+    for (const Ask ask :
+         {Ask{"btnShop", sid::kShop}, Ask{"btnHome", sid::kHome}, Ask{"btnGallery", sid::kGallery}}) {
+        auto& outing = static_cast<glowup::StandInScreen&>(open(sid::kOuting));
+        std::vector<int> asked;
+        outing.hud().hooks().askGoHome = [&asked](int target) { asked.push_back(target); };
+        game.audio().clear();
+        ASSERT_TRUE(game.harness().tapNode(ask.button));
+        game.harness().advance(0.5);
+        EXPECT_EQ(asked, std::vector<int>{ask.target}) << ask.button;
+        EXPECT_TRUE(played(22)) << ask.button;
+        EXPECT_EQ(game.runningScreen(), "OutsideScene") << ask.button;
+    }
+}
+
+TEST_F(TabBarTest, TheOutingAtHomeSendsHerToTheMiddleFirst) {
+    tutorialOver(game);
+    auto& home = static_cast<glowup::TopScene&>(open(sid::kHome));
+    game.harness().advance(1);  // she is on her way somewhere
+    engine::Armature* heroine = home.heroine();
+    ASSERT_NE(heroine, nullptr);
+    ASSERT_NE(heroine->position(), (engine::Vec2{320, 478}));
+    int hearts = 0;
+    home.hud().hooks().lifeAnimation = [&hearts] { ++hearts; };
+    ASSERT_TRUE(game.harness().tapNode("btnOuting"));
+    EXPECT_TRUE(home.isBusy());
+    EXPECT_TRUE(home.isLeaving());
+    EXPECT_FALSE(home.hud().tabBar().outingButton()->isEnabled());
+    EXPECT_EQ(heroine->animation().currentMovement(), "tap_walk");
+    game.harness().advance(0.7);
+    EXPECT_EQ(hearts, 0);
+    game.harness().advance(0.2);
+    EXPECT_EQ(hearts, 1);
+    EXPECT_EQ(heroine->position(), (engine::Vec2{320, 478}));
+    // She is leaving: the next wander call does nothing.
+    home.moveAnimation();
+    EXPECT_NE(heroine->animation().currentMovement(), "walk");
+}
+
+TEST_F(TabBarTest, NoHeartsMarksTheVideoOfferAndShowsTheMessage) {
+    tutorialOver(game);
+    game.store().setInt("life_count", 0);
+    glowup::Common& home = open(sid::kHome);
+    testsupport::LogLines log;
+    ASSERT_TRUE(game.harness().tapNode("btnOuting"));
+    EXPECT_TRUE(home.flags().videoOffer);
+    EXPECT_TRUE(log.any("ハートがたりない")) << log.text();
+}
+
+TEST_F(TabBarTest, TheGalleryTabFromTheMainScreensOpensItsFirstPage) {
+    tutorialOver(game);
+    for (const int from : {sid::kHome, sid::kShop}) {
+        game.manager().galleryPage = 3;
+        open(from);
+        ASSERT_TRUE(game.harness().tapNode("btnGallery"));
+        EXPECT_EQ(game.manager().galleryPage, 1) << "from " << from;
+        game.harness().advance(0.5);
+    }
+}
+
+// ---- which tab is dimmed -----------------------------------------------------------
+
+class TabProbe final : public glowup::Common {
+public:
+    explicit TabProbe(glowup::Game& game) : Common(game), hud(*this) {}
+    const char* kind() const override { return "TabProbe"; }
+    bool init() override {
+        hud.tabBar().createTabBar();
+        return true;
+    }
+    glowup::Hud hud;
+};
+
+struct DimCase {
+    int sceneId;
+    const char* dimmed;  // "" : none
+};
+
+class DimmedTab : public TabBarTest, public ::testing::WithParamInterface<DimCase> {};
+
+TEST_P(DimmedTab, IsTheOneOfTheScreenOnShow) {
+    const DimCase& c = GetParam();
+    game.manager().sceneId = c.sceneId;
+    std::unique_ptr<engine::Scene> scene = glowup::Common::createSceneWith<TabProbe>(services());
+    auto& probe = static_cast<TabProbe&>(*scene->children().front());
+    glowup::TabBar& bar = probe.hud.tabBar();
+    ASSERT_EQ(bar.root()->tag(), glowup::TabBar::kTag);
+    ASSERT_EQ(bar.root()->parent(), &probe);
+    for (engine::ui::Button* button :
+         {bar.homeButton(), bar.outingButton(), bar.shopButton(), bar.galleryButton()}) {
+        const bool dimmed = button->name() == c.dimmed;
+        EXPECT_EQ(button->isEnabled(), !dimmed) << button->name();
+        EXPECT_EQ(button->isBright(), !dimmed) << button->name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DimmedTab,
+                         ::testing::Values(DimCase{sid::kHome, "btnHome"}, DimCase{sid::kCloset, "btnHome"},
+                                           DimCase{sid::kReplayHome, "btnHome"},
+                                           DimCase{sid::kReplayCloset, "btnHome"},
+                                           DimCase{sid::kOuting, "btnOuting"}, DimCase{sid::kShop, "btnShop"},
+                                           DimCase{sid::kReplayShop, "btnShop"},
+                                           DimCase{sid::kGallery, "btnGallery"}, DimCase{sid::kSplash, ""},
+                                           DimCase{sid::kPrologue, ""}),
+                         [](const ::testing::TestParamInfo<DimCase>& param) {
+                             return "Scene" + std::to_string(param.param.sceneId);
+                         });
+
+TEST_F(TabBarTest, AnIdWithoutAScreenIsLoggedAndChangesNothing) {
+    open(sid::kShop);
+    testsupport::LogLines log;
+    glowup::hud::openScreen(services(), 3);
+    EXPECT_EQ(game.manager().sceneId, sid::kShop);
+    EXPECT_TRUE(log.any("scene id 3"));
+}
+
+}  // namespace
