@@ -13,7 +13,9 @@
 #include "game/app/game_manager.h"
 #include "game/app/hearts.h"
 #include "game/app/store_keys.h"
+#include "game/platform/ad_config_settings.h"
 #include "game/platform/host.h"
+#include "game/platform/pinwheel.h"
 #include "game/platform/recording_host.h"
 #include "game/scenes/scene_directory.h"
 
@@ -60,8 +62,12 @@ bool GameApp::didFinishLaunching(engine::Engine& engine) {
     store.flush();
     director.runWithScene(std::move(splash));
 
-    // The ad configuration client arrives with the ad issue; nothing is asked yet.
-    engine::log::line("launch: the ad configuration is not requested in this build");
+    // The answer may come after this app is gone (a short test run); the
+    // token makes the client drop it then.
+    Pinwheel::reset();
+    Pinwheel::loadPinwheel(
+        engine.http(), game_->host(), loadAdServiceSettings(engine.files()),
+        [this](int result) { loadPinwheelCallBack(result); }, alive_);
     adjustCountDown(true);
     cancelLocalNotice();
     game_->host().trackView(kLaunchScreenName);
@@ -133,7 +139,7 @@ void GameApp::initAds(engine::Size size, float y, float scale) {
     engine::log::print("ads: window {} x {}, banner y {}, scale {}", size.width, size.height, y, scale);
 }
 
-void GameApp::loadPinwheelCallBack(const std::string& result) {
+void GameApp::loadPinwheelCallBack(int result) {
     engine::log::print("ad configuration: {}", result);
     GameManager& manager = game_->manager();
     manager.apiLevel = game_->host().getApiLevel();

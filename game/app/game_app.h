@@ -53,7 +53,9 @@ public:
     int getLifeSecond() const;
     void initGameData();
     void initAds(engine::Size size, float y, float scale);
-    void loadPinwheelCallBack(const std::string& result);
+    // The ad configuration's answer (the client's result code), on the main
+    // thread.
+    void loadPinwheelCallBack(int result);
 
 private:
     std::int64_t now() const;
@@ -62,6 +64,8 @@ private:
     std::unique_ptr<Game> game_;
     // Only when the host gave the engine no view of its own.
     std::unique_ptr<engine::HeadlessBackend> fallbackView_;
+    // Expires with the app, so late answers are dropped.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace glowup

@@ -3,12 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/event/notification_center.h"
 #include "game/platform/host.h"
+#include "game/platform/video_router.h"
 
 namespace glowup {
 
 void HostEvents::movieAdsCallBack() {
-    notifications_.post(kMovieShowNotification);
-    host_.loadVideo();
+    ads::AdManager::movieWatched(notifications_, host_);
 }
 
 void HostEvents::postShareNotification() {

@@ -27,10 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Sheets live under panels/ (the root's plists and config/ are tables).
 std::vector<std::string> sheetsOf(const fs::path& root) {
     std::vector<std::string> sheets;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.path().extension() == ".plist" && entry.path().parent_path() != root) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / "panels")) {
+        if (entry.path().extension() == ".plist") {
             sheets.push_back(fs::relative(entry.path(), root).generic_string());
         }
     }
