@@ -16,11 +16,11 @@
 namespace art {
 namespace {
 
-using artkit::ArmatureFileSpec;
-using artkit::ArmatureSpec;
-using artkit::BoneSpec;
-using artkit::KeySpec;
-using artkit::MovementSpec;
+using artkit::ArmatureDef;
+using artkit::ArmatureFileDef;
+using artkit::BoneDef;
+using artkit::KeyDef;
+using artkit::MovementDef;
 using artkit::Rgba;
 using fxt::Key;
 namespace palette = artkit::palette;
@@ -31,16 +31,16 @@ void addFrame(artkit::ArtContext& ctx, const std::string& name, artkit::Canvas p
     ctx.sheets().add(kSheet, name, std::move(picture));
 }
 
-void writeArmature(artkit::ArtContext& ctx, ArmatureSpec built) {
-    ArmatureFileSpec file;
+void writeArmature(artkit::ArtContext& ctx, ArmatureDef built) {
+    ArmatureFileDef file;
     file.sheets = {kSheet};
     const std::string asset = "panels/animation/" + built.name + ".ExportJson";
     file.armatures.push_back(std::move(built));
     ctx.armature(asset, file);
 }
 
-ArmatureSpec armature(std::string name, std::vector<BoneSpec> bones) {
-    ArmatureSpec a;
+ArmatureDef armature(std::string name, std::vector<BoneDef> bones) {
+    ArmatureDef a;
     a.name = std::move(name);
     a.blend = 1;
     a.bones = std::move(bones);
@@ -48,16 +48,16 @@ ArmatureSpec armature(std::string name, std::vector<BoneSpec> bones) {
 }
 
 // Every effect loops: the game starts them once and leaves them running.
-MovementSpec movement(std::string name, int length) {
-    MovementSpec m;
+MovementDef movement(std::string name, int length) {
+    MovementDef m;
     m.name = std::move(name);
     m.length = length;
     m.loop = true;
     return m;
 }
 
-BoneSpec bone(std::string name, std::string frame, int z, double x = 0, double y = 0) {
-    BoneSpec b;
+BoneDef bone(std::string name, std::string frame, int z, double x = 0, double y = 0) {
+    BoneDef b;
     b.name = std::move(name);
     b.displays = {std::move(frame)};
     b.z = z;
@@ -70,8 +70,8 @@ BoneSpec bone(std::string name, std::string frame, int z, double x = 0, double y
 
 void drawArrow(artkit::ArtContext& ctx) {
     addFrame(ctx, "fx_arrow_next.png", fx::arrowDown(36, 30, palette::kPink.shade(0.3), palette::kDeepPink));
-    ArmatureSpec a = armature("Arrow", {bone("arrow", "fx_arrow_next.png", 0)});
-    MovementSpec bob = movement("bob", 44);
+    ArmatureDef a = armature("Arrow", {bone("arrow", "fx_arrow_next.png", 0)});
+    MovementDef bob = movement("bob", 44);
     bob.bones["arrow"] = {
         Key(0).easing("sineInOut"),
         Key(22).y(-7).scaleY(0.94).easing("sineInOut"),
@@ -86,9 +86,9 @@ void drawArrow(artkit::ArtContext& ctx) {
 void drawTutorialArrow(artkit::ArtContext& ctx) {
     addFrame(ctx, "fx_tarrow.png", fx::arrowDown(66, 60, palette::kLemon.shade(0.3), Rgba::hex(0xffb347)));
     addFrame(ctx, "fx_tarrow_shine.png", fx::sparkle(26, palette::kWhite, palette::kLemon));
-    ArmatureSpec a = armature(
+    ArmatureDef a = armature(
         "TArrow", {bone("arrow", "fx_tarrow.png", 0), bone("shine", "fx_tarrow_shine.png", 1, -16, 14)});
-    MovementSpec bounce = movement("bounce", 40);
+    MovementDef bounce = movement("bounce", 40);
     // Falls onto its target with a little squash, then springs back up.
     bounce.bones["arrow"] = {
         Key(0).y(12).easing("quadIn"),
@@ -98,7 +98,7 @@ void drawTutorialArrow(artkit::ArtContext& ctx) {
     };
     bounce.bones["shine"] = fxt::sampled(40, 0, 4, [](double u) {
         const double fall = u < 0.45 ? u / 0.45 : u < 0.55 ? 1.0 : 1.0 - (u - 0.55) / 0.45;
-        KeySpec k = fxt::twinkle(u, 0.3, 0.5);
+        KeyDef k = fxt::twinkle(u, 0.3, 0.5);
         k.y = 12 - 20 * fall;
         return k;
     });
@@ -113,14 +113,14 @@ void drawTapHint(artkit::ArtContext& ctx) {
     addFrame(ctx, "fx_tap_hand.png", fx::pointingHand(96));
     addFrame(ctx, "fx_tap_label.png",
              fx::caption("タップしてね", 26, palette::kWhite, palette::kDeepPink, 3.5));
-    BoneSpec hand = bone("hand", "fx_tap_hand.png", 3, 0, 0);
+    BoneDef hand = bone("hand", "fx_tap_hand.png", 3, 0, 0);
     // The fingertip sits on the armature's origin, where the ripple starts.
     hand.anchorX = 0.34;
     hand.anchorY = 0.9;
-    ArmatureSpec a = armature("Tap", {bone("ring", "fx_tap_ring.png", 0), bone("ring2", "fx_tap_ring.png", 1),
-                                      hand, bone("label", "fx_tap_label.png", 2, 0, -100)});
+    ArmatureDef a = armature("Tap", {bone("ring", "fx_tap_ring.png", 0), bone("ring2", "fx_tap_ring.png", 1),
+                                     hand, bone("label", "fx_tap_label.png", 2, 0, -100)});
     constexpr int kLength = 72;
-    MovementSpec tap = movement("tap", kLength);
+    MovementDef tap = movement("tap", kLength);
     tap.bones["hand"] = {
         Key(0).x(6).y(10).easing("sineInOut"),
         Key(14).x(0).y(0).scaleX(0.94).scaleY(0.94).easing("sineOut"),
@@ -131,7 +131,7 @@ void drawTapHint(artkit::ArtContext& ctx) {
     const auto ripple = [](int start) {
         return fxt::sampled(kLength, 0, 4, [start](double u) {
             const double t = u * kLength - start;
-            KeySpec k;
+            KeyDef k;
             if (t < 0 || t > 40) {
                 k.scaleX = k.scaleY = 0.3;
                 k.opacity = 0;
@@ -167,7 +167,7 @@ void drawLoading(artkit::ArtContext& ctx) {
              fx::caption("よみこみちゅう", 30, palette::kWhite, palette::kDeepPink, 4));
     addFrame(ctx, "fx_load_dot.png", fx::dot(14, palette::kDeepPink));
     constexpr int kLength = 40;
-    ArmatureSpec a = armature("Loading", {});
+    ArmatureDef a = armature("Loading", {});
     const char* hearts[] = {"fx_load_heart_pink.png", "fx_load_heart_peach.png",
                             "fx_load_heart_lavender.png"};
     for (int i = 0; i < 3; ++i) {
@@ -177,11 +177,11 @@ void drawLoading(artkit::ArtContext& ctx) {
     for (int i = 0; i < 3; ++i) {
         a.bones.push_back(bone("dot" + std::to_string(i), "fx_load_dot.png", 0, 104.0 + 15.0 * i, -38));
     }
-    MovementSpec loop = movement("loading", kLength);
+    MovementDef loop = movement("loading", kLength);
     for (int i = 0; i < 3; ++i) {
         // Each heart hops in turn: up with a stretch, down with a squash.
         loop.bones["heart" + std::to_string(i)] = fxt::sampled(kLength, -8 * i, 2, [](double u) {
-            KeySpec k;
+            KeyDef k;
             if (u < 0.5) {
                 const double h = std::sin(u / 0.5 * M_PI);
                 k.y = 22 * h;
@@ -196,7 +196,7 @@ void drawLoading(artkit::ArtContext& ctx) {
             return k;
         });
         loop.bones["dot" + std::to_string(i)] = fxt::sampled(kLength, 0, 2, [i](double u) {
-            KeySpec k;
+            KeyDef k;
             const double on = 0.2 + 0.22 * i;
             k.opacity = u >= on ? 255 : 70;
             k.y = u >= on && u < on + 0.1 ? 4 * std::sin((u - on) / 0.1 * M_PI) : 0;
@@ -213,11 +213,11 @@ void drawGetExp(artkit::ArtContext& ctx) {
     addFrame(ctx, "fx_getexp_heart.png", fx::heart(44, palette::kPink.shade(0.3), palette::kDeepPink));
     addFrame(ctx, "fx_getexp_coin.png", fx::coin(44));
     addFrame(ctx, "fx_getexp_kira.png", fx::sparkle(20, palette::kWhite, palette::kLemon));
-    BoneSpec icon = bone("icon", "fx_getexp_heart.png", 0);
+    BoneDef icon = bone("icon", "fx_getexp_heart.png", 0);
     icon.displays.push_back("fx_getexp_coin.png");
-    ArmatureSpec a = armature("GetExp", {icon, bone("kira", "fx_getexp_kira.png", 1, 11, 11)});
+    ArmatureDef a = armature("GetExp", {icon, bone("kira", "fx_getexp_kira.png", 1, 11, 11)});
 
-    MovementSpec heart = movement("heart", 40);
+    MovementDef heart = movement("heart", 40);
     heart.bones["icon"] = {
         Key(0).display(0).easing("sineOut"),
         Key(8).scaleX(1.18).scaleY(1.18).display(0).easing("sineInOut"),
@@ -228,7 +228,7 @@ void drawGetExp(artkit::ArtContext& ctx) {
     heart.bones["kira"] = fxt::sampled(40, 0, 4, [](double u) { return fxt::twinkle(u, 0.1, 0.5); });
     a.movements.push_back(std::move(heart));
 
-    MovementSpec coin = movement("coin", 48);
+    MovementDef coin = movement("coin", 48);
     // A flip: the coin narrows to its edge and widens again, then rests.
     coin.bones["icon"] = {
         Key(0).display(1).easing("sineIn"),
@@ -251,10 +251,10 @@ struct Spot {
     double start;  // 0..1 of the loop
 };
 
-ArmatureSpec sparkleField(const std::string& name, const std::string& movementName, int length,
-                          const std::vector<std::string>& frames, const std::vector<Spot>& spots) {
-    ArmatureSpec a = armature(name, {});
-    MovementSpec m = movement(movementName, length);
+ArmatureDef sparkleField(const std::string& name, const std::string& movementName, int length,
+                         const std::vector<std::string>& frames, const std::vector<Spot>& spots) {
+    ArmatureDef a = armature(name, {});
+    MovementDef m = movement(movementName, length);
     for (std::size_t i = 0; i < spots.size(); ++i) {
         const Spot& s = spots[i];
         const std::string boneName = "kira" + std::to_string(i);
@@ -291,14 +291,14 @@ void drawMovieKira(artkit::ArtContext& ctx) {
         {-220, 200, 0, 0.00}, {220, -200, 0, 0.50}, {225, 170, 1, 0.22}, {-225, -170, 1, 0.72},
         {-150, 240, 1, 0.40}, {150, -240, 1, 0.90}, {245, 40, 0, 0.30},  {-245, -40, 0, 0.80},
     };
-    ArmatureSpec a = sparkleField("MovieKira", "kira", 90, frames, spots);
+    ArmatureDef a = sparkleField("MovieKira", "kira", 90, frames, spots);
     // Two coins bob at the upper corners; the rest is twinkles.
     const double coinX[] = {-200, 200};
     for (int i = 0; i < 2; ++i) {
         const std::string name = "coin" + std::to_string(i);
         a.bones.push_back(bone(name, "fx_moviekira_coin.png", 20 + i, coinX[i], 150 - 300 * i));
         a.movements[0].bones[name] = fxt::sampled(90, 45 * i, 5, [](double u) {
-            KeySpec k;
+            KeyDef k;
             k.y = 8 * std::sin(u * 2 * M_PI);
             k.rotation = 10 * std::sin(u * 2 * M_PI + 1);
             k.scaleX = 0.75 + 0.25 * std::fabs(std::cos(u * 2 * M_PI));
@@ -324,15 +324,15 @@ void drawHeartAnimation(artkit::ArtContext& ctx) {
         {-200, true, 0, 14},  {200, true, 75, 14},  {-120, false, 30, 10}, {120, false, 105, 10},
         {-230, false, 55, 8}, {230, false, 130, 8}, {-160, true, 100, 12}, {160, true, 25, 12},
     };
-    ArmatureSpec a = armature("heartAnimation", {});
-    MovementSpec m = movement("hearts", kLength);
+    ArmatureDef a = armature("heartAnimation", {});
+    MovementDef m = movement("hearts", kLength);
     for (std::size_t i = 0; i < std::size(floats); ++i) {
         const Float& f = floats[i];
         const std::string name = "heart" + std::to_string(i);
         a.bones.push_back(bone(name, f.big ? "fx_float_heart_big.png" : "fx_float_heart_small.png",
                                static_cast<int>(i), f.x, 0));
         m.bones[name] = fxt::sampled(kLength, f.offset, 5, [sway = f.sway](double u) {
-            KeySpec k;
+            KeyDef k;
             k.y = -220 + 440 * u;
             k.x = sway * std::sin(u * 4 * M_PI);
             k.rotation = 12 * std::sin(u * 4 * M_PI + 0.8);
@@ -350,9 +350,9 @@ void drawHeartAnimation(artkit::ArtContext& ctx) {
 void drawNewBadge(artkit::ArtContext& ctx) {
     addFrame(ctx, "fx_new_badge.png", fx::newBadge());
     addFrame(ctx, "fx_new_kira.png", fx::sparkle(20, palette::kWhite, palette::kLemon));
-    ArmatureSpec a = armature(
+    ArmatureDef a = armature(
         "NewBatch", {bone("badge", "fx_new_badge.png", 0), bone("kira", "fx_new_kira.png", 1, 30, 12)});
-    MovementSpec pulse = movement("pulse", 60);
+    MovementDef pulse = movement("pulse", 60);
     pulse.bones["badge"] = {
         Key(0).easing("sineOut"),
         Key(8).rotation(-8).scaleX(1.12).scaleY(1.12).easing("sineInOut"),
@@ -370,12 +370,12 @@ void drawNewBadge(artkit::ArtContext& ctx) {
 void drawLevelUp(artkit::ArtContext& ctx) {
     addFrame(ctx, "fx_levelup_ribbon.png", fx::ribbon("レベルアップ！", 380, 86));
     addFrame(ctx, "fx_levelup_star.png", fx::goldStar(46));
-    ArmatureSpec a = armature(
+    ArmatureDef a = armature(
         "LevelUp",
         {bone("ribbon", "fx_levelup_ribbon.png", 1), bone("starL", "fx_levelup_star.png", 2, -200, 14),
          bone("starR", "fx_levelup_star.png", 2, 200, 14), bone("kiraL", "fx_kira_small.png", 3, -150, 36),
          bone("kiraR", "fx_kira_small.png", 3, 150, -30)});
-    MovementSpec m = movement("levelup", 60);
+    MovementDef m = movement("levelup", 60);
     m.bones["ribbon"] = {
         Key(0).easing("sineInOut"),
         Key(30).y(4).scaleX(1.04).scaleY(1.04).easing("sineInOut"),
@@ -402,9 +402,9 @@ void drawLevelUp(artkit::ArtContext& ctx) {
 void drawSideArrow(artkit::ArtContext& ctx, bool left) {
     const std::string frame = left ? "fx_arrow_left.png" : "fx_arrow_right.png";
     addFrame(ctx, frame, fx::arrowSide(44, 52, left));
-    ArmatureSpec a = armature(left ? "LeftArrow" : "RightArrow", {bone("arrow", frame, 0)});
+    ArmatureDef a = armature(left ? "LeftArrow" : "RightArrow", {bone("arrow", frame, 0)});
     const double out = left ? -7 : 7;
-    MovementSpec sway = movement("sway", 48);
+    MovementDef sway = movement("sway", 48);
     sway.bones["arrow"] = {
         Key(0).easing("sineInOut"),
         Key(24).x(out).scaleX(1.06).scaleY(0.96).easing("sineInOut"),

@@ -6,12 +6,12 @@
 
 namespace art::fxt {
 
-std::vector<artkit::KeySpec> sampled(int length, int offset, int step,
-                                     const std::function<artkit::KeySpec(double u)>& pose) {
+std::vector<artkit::KeyDef> sampled(int length, int offset, int step,
+                                    const std::function<artkit::KeyDef(double u)>& pose) {
     const int shift = ((offset % length) + length) % length;
-    std::map<int, artkit::KeySpec> keys;
+    std::map<int, artkit::KeyDef> keys;
     const auto at = [&](int frame, int phaseFrame) {
-        artkit::KeySpec k = pose(static_cast<double>(phaseFrame) / length);
+        artkit::KeyDef k = pose(static_cast<double>(phaseFrame) / length);
         k.frame = frame;
         k.easing = "linear";
         // Tenths of a unit and of a degree are finer than a screen shows, and
@@ -33,7 +33,7 @@ std::vector<artkit::KeySpec> sampled(int length, int offset, int step,
         at(wrap - 1, length - 1);
         at(wrap, 0);
     }
-    std::vector<artkit::KeySpec> out;
+    std::vector<artkit::KeyDef> out;
     out.reserve(keys.size());
     for (auto& [frame, key] : keys) {
         out.push_back(key);
@@ -41,8 +41,8 @@ std::vector<artkit::KeySpec> sampled(int length, int offset, int step,
     return out;
 }
 
-artkit::KeySpec twinkle(double u, double start, double duration) {
-    artkit::KeySpec k;
+artkit::KeyDef twinkle(double u, double start, double duration) {
+    artkit::KeyDef k;
     double t = u - start;
     t -= std::floor(t);
     if (t >= duration) {

@@ -47,10 +47,10 @@ public:
         key_.easing = std::move(v);
         return *this;
     }
-    operator artkit::KeySpec() const { return key_; }
+    operator artkit::KeyDef() const { return key_; }
 
 private:
-    artkit::KeySpec key_;
+    artkit::KeyDef key_;
 };
 
 // A looping track of `length` frames: `pose(u)` gives the pose at loop phase
@@ -59,11 +59,11 @@ private:
 // shifted phase wraps from the end back to 0 the track jumps within one
 // frame, so poses that are discontinuous there (a heart rising, then starting
 // again at the bottom) stay right. The key at `length` equals the key at 0.
-std::vector<artkit::KeySpec> sampled(int length, int offset, int step,
-                                     const std::function<artkit::KeySpec(double u)>& pose);
+std::vector<artkit::KeyDef> sampled(int length, int offset, int step,
+                                    const std::function<artkit::KeyDef(double u)>& pose);
 
 // A sparkle's pose at loop phase u: hidden and small, then growing, turning
 // and fading out again over `duration` (a fraction of the loop) from `start`.
-artkit::KeySpec twinkle(double u, double start, double duration);
+artkit::KeyDef twinkle(double u, double start, double duration);
 
 }  // namespace art::fxt

@@ -13,11 +13,11 @@
 namespace art::heroine {
 
 // The art kit's armature descriptions, under shorter names.
-using BoneDef = artkit::BoneSpec;
-using KeyDef = artkit::KeySpec;
-using MovementDef = artkit::MovementSpec;
-using ArmatureDef = artkit::ArmatureSpec;
-using ArmatureFileDef = artkit::ArmatureFileSpec;
+using BoneDef = artkit::BoneDef;
+using KeyDef = artkit::KeyDef;
+using MovementDef = artkit::MovementDef;
+using ArmatureDef = artkit::ArmatureDef;
+using ArmatureFileDef = artkit::ArmatureFileDef;
 
 inline constexpr const char* kFaceSheet = "panels/princess_face.plist";
 std::string lookSheet(int costume);  // "panels/princess07.plist"

@@ -11,7 +11,7 @@ namespace {
 
 using nlohmann::json;
 
-json boneJson(const BoneSpec& b) {
+json boneJson(const BoneDef& b) {
     json out{{"name", b.name}, {"z", b.z}, {"anchor", {b.anchorX, b.anchorY}}};
     if (!b.parent.empty()) {
         out["parent"] = b.parent;
@@ -33,7 +33,7 @@ json boneJson(const BoneSpec& b) {
     return out;
 }
 
-json keyJson(const KeySpec& k) {
+json keyJson(const KeyDef& k) {
     json out{{"frame", k.frame}};
     if (k.x != 0)
         out["x"] = k.x;
@@ -56,16 +56,15 @@ json keyJson(const KeySpec& k) {
 
 }  // namespace
 
-bool writeArmatureFile(const std::string& outDir, const std::string& assetName,
-                       const ArmatureFileSpec& spec) {
-    json file{{"sheets", spec.sheets}, {"armatures", json::array()}};
-    for (const ArmatureSpec& a : spec.armatures) {
+bool writeArmatureFile(const std::string& outDir, const std::string& assetName, const ArmatureFileDef& def) {
+    json file{{"sheets", def.sheets}, {"armatures", json::array()}};
+    for (const ArmatureDef& a : def.armatures) {
         json armature{
             {"name", a.name}, {"blend", a.blend}, {"bones", json::array()}, {"movements", json::array()}};
-        for (const BoneSpec& b : a.bones) {
+        for (const BoneDef& b : a.bones) {
             armature["bones"].push_back(boneJson(b));
         }
-        for (const MovementSpec& m : a.movements) {
+        for (const MovementDef& m : a.movements) {
             json movement{
                 {"name", m.name}, {"length", m.length}, {"loop", m.loop}, {"bones", json::object()}};
             if (m.blend >= 0) {
@@ -73,7 +72,7 @@ bool writeArmatureFile(const std::string& outDir, const std::string& assetName,
             }
             for (const auto& [bone, keys] : m.bones) {
                 json track = json::array();
-                for (const KeySpec& k : keys) {
+                for (const KeyDef& k : keys) {
                     track.push_back(keyJson(k));
                 }
                 movement["bones"][bone] = track;
@@ -86,7 +85,8 @@ bool writeArmatureFile(const std::string& outDir, const std::string& assetName,
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << file.dump(1) << '\n';
+    // One line: the files are read by the game, not by people, and stay small.
+    out << file.dump() << '\n';
     if (!out) {
         std::fprintf(stderr, "art: cannot write %s\n", path.string().c_str());
         return false;

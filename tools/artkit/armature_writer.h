@@ -8,7 +8,7 @@ namespace artkit {
 
 // Plain descriptions of an armature file (docs/formats/armature.md), written
 // out as JSON. Unset values are left out of the file so it stays readable.
-struct BoneSpec {
+struct BoneDef {
     std::string name;
     std::string parent;  // empty: a root bone
     std::vector<std::string> displays;
@@ -23,7 +23,7 @@ struct BoneSpec {
     double anchorY = 0.5;
 };
 
-struct KeySpec {
+struct KeyDef {
     int frame = 0;
     double x = 0;
     double y = 0;
@@ -35,27 +35,27 @@ struct KeySpec {
     std::string easing = "sineInOut";
 };
 
-struct MovementSpec {
+struct MovementDef {
     std::string name;
     int length = 60;
     bool loop = true;
     int blend = -1;  // -1: the armature's
-    std::map<std::string, std::vector<KeySpec>> bones;
+    std::map<std::string, std::vector<KeyDef>> bones;
 };
 
-struct ArmatureSpec {
+struct ArmatureDef {
     std::string name;
     int blend = 1;
-    std::vector<BoneSpec> bones;
-    std::vector<MovementSpec> movements;
+    std::vector<BoneDef> bones;
+    std::vector<MovementDef> movements;
 };
 
-struct ArmatureFileSpec {
+struct ArmatureFileDef {
     std::vector<std::string> sheets;
-    std::vector<ArmatureSpec> armatures;
+    std::vector<ArmatureDef> armatures;
 };
 
-// Writes `spec` to outDir/assetName ("panels/animation/Arrow.ExportJson").
-bool writeArmatureFile(const std::string& outDir, const std::string& assetName, const ArmatureFileSpec& spec);
+// Writes `def` to outDir/assetName ("panels/animation/Arrow.ExportJson").
+bool writeArmatureFile(const std::string& outDir, const std::string& assetName, const ArmatureFileDef& def);
 
 }  // namespace artkit

@@ -22,7 +22,7 @@ public:
     // picks the format. Each picture belongs to one generator: writing a name
     // twice fails the run, as a frame added twice does.
     void picture(const std::string& assetName, const Canvas& canvas, int jpegQuality = 88);
-    void armature(const std::string& assetName, const ArmatureFileSpec& spec);
+    void armature(const std::string& assetName, const ArmatureFileDef& file);
 
     // Writes the sheets; false when anything failed along the way.
     bool finish();
