@@ -217,6 +217,19 @@ void Label::closeLine(std::size_t begin, std::size_t end) {
     lineWidths_.push_back(width);
 }
 
+namespace {
+
+// Letters a Japanese line never starts with (closing brackets and marks,
+// small kana, the long-vowel mark): they hang on the end of the line before,
+// as typesetters do, rather than sit alone at the start of the next.
+bool mustNotStartLine(char32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U"、。，．・：；！？」』）】〉》〕｝ー～…‥ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮ,.!?:;)]}";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+}  // namespace
+
 float Label::layoutParagraph(std::size_t begin, std::size_t end) {
     const bool wraps = wrapWidth_ > 0;
     const bool atSpaces = wraps && std::any_of(letters_.begin() + static_cast<std::ptrdiff_t>(begin),
@@ -233,8 +246,10 @@ float Label::layoutParagraph(std::size_t begin, std::size_t end) {
             (previous != nullptr && l.glyph != nullptr) ? font_->kerning(previous->id, l.code) : 0;
         const float advance = kern + advanceOf(l);
         // A space never starts an overflow: it ends the line it would spill
-        // from. The first letter of a line always stays, however wide.
-        if (wraps && i > lineStart && l.code != kSpace && pen + advance > wrapWidth_ + kWidthSlack) {
+        // from; nor does a closing mark. The first letter of a line always
+        // stays, however wide.
+        if (wraps && i > lineStart && l.code != kSpace && !mustNotStartLine(l.code) &&
+            pen + advance > wrapWidth_ + kWidthSlack) {
             const std::size_t next = (atSpaces && lastSpace != end) ? lastSpace + 1 : i;
             closeLine(lineStart, next);
             lineStart = next;

@@ -186,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{
             "EachParagraphChoosesItsOwnBreaks", "あいうあ\nab abc", 130, {"あい", "うあ\n", "ab ", "abc"}},
         WrapCase{"NoWrapWidthKeepsOneLine", "abcabcabcabc", 0, {"abcabcabcabc"}},
+        WrapCase{"ClosingMarkHangsOnTheLineBefore", "abcabc.", 72, {"abc", "abc."}},
         WrapCase{"TrailingBreakOpensAnEmptyLine", "a\n", 0, {"a\n", ""}}),
     [](const auto& param) { return std::string(param.param.name); });
 
