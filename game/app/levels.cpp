@@ -22,4 +22,31 @@ bool checkLevelUp(const engine::SettingsStore& store, const engine::Value& setti
     return store.getInt(keys::kExp, 0) >= threshold.asInt();
 }
 
+bool evolutionDue(const engine::SettingsStore& store, const engine::Value& settings) {
+    return store.getBool(keys::kTutorialEnd, false) &&
+           store.getInt(keys::kCurrentStoryNo, 1) <= kLastChapterForEvolution &&
+           checkLevelUp(store, settings);
+}
+
+int endingChapter(int geek, int real, int mojo) {
+    if (mojo >= real && mojo >= geek) {
+        return kMojoEnding;
+    }
+    if (real >= geek && real >= mojo) {
+        return kRealEnding;
+    }
+    return kGeekEnding;
+}
+
+int chapterAfterEvolution(const engine::SettingsStore& store, int chapter) {
+    if (chapter > kLastRegularChapter) {
+        return chapter;
+    }
+    if (chapter < kLastRegularChapter) {
+        return chapter + 1;
+    }
+    return endingChapter(store.getInt(keys::kExpGeek, 0), store.getInt(keys::kExpReal, 0),
+                         store.getInt(keys::kExpMojo, 0));
+}
+
 }  // namespace glowup

@@ -15,6 +15,7 @@
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
 #include "game/app/store_keys.h"
+#include "game/dialogs/modal_dialog.h"
 #include "game/scenario/picture_pages.h"
 #include "game/scenario/scenario_runner.h"
 #include "game/scenario/scenario_state.h"
@@ -82,18 +83,11 @@ void ScenarioInput::closeModalDialog() {
     Game& game = screen_.game();
     GameManager& manager = game.manager();
     SceneFlags& flags = screen_.flags();
-    if (manager.sceneId != scene_id::kHome) {
-        remove();
+    // A tap while the last close is still settling finds the window gone;
+    // it must not run the follow-ups a second time.
+    if (!screen_.modalDialog().closeOnTap()) {
+        return;
     }
-    flags.videoNotice = false;
-    if (engine::Node* dialog = flags.modalDialogNode.get()) {
-        dialog->removeFromParent();
-    }
-    flags.modalDialogNode.reset();
-    // The flag stays up a moment so the same finger cannot also reach what
-    // the dialog covered.
-    screen_.runAction(engine::act::sequence(engine::act::delay(0.1),
-                                            engine::act::call([&flags] { flags.modalDialog = false; })));
     if (manager.tutorialStep == 5) {
         screen_.updateArrow({90, 150});
     }

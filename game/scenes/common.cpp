@@ -23,6 +23,11 @@
 #include "game/app/game_manager.h"
 #include "game/app/levels.h"
 #include "game/app/store_keys.h"
+#include "game/dialogs/dialog_frame.h"
+#include "game/dialogs/help_dialog.h"
+#include "game/dialogs/modal_dialog.h"
+#include "game/dialogs/review_dialog.h"
+#include "game/dialogs/setting_dialog.h"
 #include "game/platform/host_events.h"
 #include "game/scenario/character_portraits.h"
 #include "game/scenario/label_factory.h"
@@ -70,7 +75,12 @@ Common::Common(Game& game)
       actions_(std::make_unique<ScenarioActions>(*this)),
       input_(std::make_unique<ScenarioInput>(*this)),
       pages_(std::make_unique<PicturePages>(*this)),
-      tutorial_(std::make_unique<Tutorial>(*this)) {
+      tutorial_(std::make_unique<Tutorial>(*this)),
+      dialogFrame_(std::make_unique<DialogFrame>(*this)),
+      modalDialog_(std::make_unique<ModalDialog>(*this)),
+      settingDialog_(std::make_unique<SettingDialog>(*this)),
+      helpDialog_(std::make_unique<HelpDialog>(*this)),
+      reviewDialog_(std::make_unique<ReviewDialog>(*this)) {
     const engine::Size window = game_.engine().director().windowSize();
     setContentSize(window);
     game_.sounds().stopAllSe();
@@ -96,7 +106,7 @@ Common::Common(Game& game)
         const bool reviewAsked =
             store().getBool(keys::kIsReview, false) || store().getBool(keys::kShowReviewDialog, false);
         if (!reviewAsked && (chapter == 7 || chapter == 9 || chapter == 11 || chapter == 13)) {
-            openReviewPrompt();
+            createReviewDialog();
         }
     }
 }
@@ -128,10 +138,6 @@ void Common::buildWalkAnimations() {
                             {fmt::format("mobu{}_01.png", kind), fmt::format("mobu{}_02.png", kind)},
                             kWalkFrameSeconds, name));
     }
-}
-
-void Common::openReviewPrompt() {
-    engine::log::line("review: the review prompt is due at this chapter");
 }
 
 void Common::addSkipButton() {
@@ -485,6 +491,51 @@ int Common::heartVideoFrequency() {
 bool Common::isRewardedVideoReady() {
     engine::log::line("rewarded video: no video source on this screen");
     return false;
+}
+
+// ---- dialogs -------------------------------------------------------------------
+
+void Common::showDialog(engine::Node& node, double duration) {
+    dialogFrame_->showDialog(node, duration);
+}
+void Common::hideDialog(engine::Node& node) {
+    dialogFrame_->hideDialog(node);
+}
+void Common::createModalDialog(const std::string& text) {
+    modalDialog_->create(text);
+}
+std::string Common::dialogText(std::string_view key) const {
+    return dialogFrame_->text(key);
+}
+void Common::createSettingDialog() {
+    settingDialog_->create();
+}
+void Common::changeAppliAd(float dt) {
+    settingDialog_->changeAppliAd(dt);
+}
+void Common::createCreditDialog() {
+    modalDialog_->createCredit();
+}
+void Common::createHelpDialog() {
+    helpDialog_->create();
+}
+void Common::updateHelpDialog(int row) {
+    helpDialog_->update(row);
+}
+void Common::createReviewDialog() {
+    reviewDialog_->create();
+}
+DialogFrame& Common::dialogFrame() {
+    return *dialogFrame_;
+}
+ModalDialog& Common::modalDialog() {
+    return *modalDialog_;
+}
+SettingDialog& Common::settingDialog() {
+    return *settingDialog_;
+}
+HelpDialog& Common::helpDialog() {
+    return *helpDialog_;
 }
 
 void Common::editBoxEditingDidBegin(engine::ui::EditBox&) {}

@@ -20,11 +20,16 @@ struct Touch;
 namespace glowup {
 
 class CharacterPortraits;
+class DialogFrame;
 class Game;
+class HelpDialog;
+class ModalDialog;
 class PicturePages;
 class ScenarioActions;
 class ScenarioInput;
 class ScenarioRunner;
+class ReviewDialog;
+class SettingDialog;
 class TextBox;
 class Tutorial;
 class Typewriter;
@@ -42,7 +47,8 @@ struct ScenarioState;
 // Every screen can also play a story on top of its own content: the methods
 // under "story" are a facade over the pieces in game/scenario/ (text box,
 // typewriter, runner, actions, portraits, background tap, picture pages,
-// tutorial), one set per screen.
+// tutorial), one set per screen. The methods under "dialogs" are the same
+// kind of facade over game/dialogs/.
 class Common : public engine::Node, public engine::ui::EditBoxDelegate {
 public:
     // The 26 sheets every screen registers, in this order.
@@ -187,6 +193,37 @@ public:
     virtual int heartVideoFrequency();
     virtual bool isRewardedVideoReady();
 
+    // ---- dialogs -----------------------------------------------------------------
+    // The opening of a dialog already added to this screen: it hangs from the
+    // top of the screen and fades in; with `duration` > 0 (seconds) its
+    // "imgDialog" pops up from 0.1 through 1.1 and 0.8 to 1.0, one
+    // `duration` a step. 0 or less: a 0.1 s fade only.
+    void showDialog(engine::Node& node, double duration);
+    // Fades the dialog out over 0.1 s, then removes it.
+    void hideDialog(engine::Node& node);
+    // A message that closes at the next tap anywhere (taps count after
+    // 0.3 s). A newer message replaces one that is still up.
+    void createModalDialog(const std::string& text);
+    // The text of `key` in the configuration's "dialog" section; "" (logged)
+    // when it is missing.
+    std::string dialogText(std::string_view key) const;
+    // The dialogs of the header's settings and help buttons (the caller has
+    // switched tap input off), the banner timer of the settings dialog, the
+    // credit window it opens, and the help list's relayout after row `row`
+    // was toggled.
+    void createSettingDialog();
+    void changeAppliAd(float dt);
+    void createCreditDialog();
+    void createHelpDialog();
+    void updateHelpDialog(int row);
+    // The store-review prompt (this screen's entry offers it at the chapters
+    // that ask for it).
+    void createReviewDialog();
+    DialogFrame& dialogFrame();
+    ModalDialog& modalDialog();
+    SettingDialog& settingDialog();
+    HelpDialog& helpDialog();
+
     // ---- edit boxes -----------------------------------------------------------
     void editBoxEditingDidBegin(engine::ui::EditBox& box);
     void editBoxEditingDidEnd(engine::ui::EditBox& box);
@@ -196,11 +233,6 @@ public:
     // Wraps a screen in the engine scene the director runs.
     template <typename Screen>
     static std::unique_ptr<engine::Scene> createSceneWith(Game& game);
-
-protected:
-    // The review prompt of the chapters that ask for it; the dialogs bring
-    // the real one.
-    virtual void openReviewPrompt();
 
 private:
     void editingDidBegin(engine::ui::EditBox& box) override { editBoxEditingDidBegin(box); }
@@ -227,6 +259,11 @@ private:
     std::unique_ptr<ScenarioInput> input_;
     std::unique_ptr<PicturePages> pages_;
     std::unique_ptr<Tutorial> tutorial_;
+    std::unique_ptr<DialogFrame> dialogFrame_;
+    std::unique_ptr<ModalDialog> modalDialog_;
+    std::unique_ptr<SettingDialog> settingDialog_;
+    std::unique_ptr<HelpDialog> helpDialog_;
+    std::unique_ptr<ReviewDialog> reviewDialog_;
 };
 
 template <typename Screen>

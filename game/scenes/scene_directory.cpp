@@ -4,6 +4,7 @@
 #include "game/scenario/prologue.h"
 #include "game/scenes/gallery_scene.h"
 #include "game/scenes/loading_scene.h"
+#include "game/scenes/outside_scene.h"
 #include "game/scenes/splash_scene.h"
 #include "game/scenes/top_scene.h"
 
@@ -23,6 +24,10 @@ std::unique_ptr<engine::Scene> makeHome(Game& game) {
 }
 std::unique_ptr<engine::Scene> makeGallery(Game& game) {
     return GalleryScene::createScene(game);
+}
+
+std::unique_ptr<engine::Scene> makeOuting(Game& game) {
+    return OutsideScene::createScene(game);
 }
 
 }  // namespace glowup::scenes

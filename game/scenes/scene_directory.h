@@ -19,6 +19,7 @@ std::unique_ptr<engine::Scene> makeLoading(Game& game);
 std::unique_ptr<engine::Scene> makePrologue(Game& game);
 std::unique_ptr<engine::Scene> makeHome(Game& game);
 std::unique_ptr<engine::Scene> makeGallery(Game& game);
+std::unique_ptr<engine::Scene> makeOuting(Game& game);
 
 }  // namespace scenes
 }  // namespace glowup

@@ -8,7 +8,11 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/value.h"
 #include "engine/event/notification_center.h"
+#include "engine/media/label.h"
+#include "engine/media/sprite.h"
+#include "engine/media/sprite_frame_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/store/settings_store.h"
@@ -20,6 +24,8 @@
 #include "game/app/levels.h"
 #include "game/app/store_keys.h"
 #include "game/platform/host.h"
+#include "game/platform/pinwheel.h"
+#include "game/scenario/label_factory.h"
 
 #include <fmt/format.h>
 
@@ -47,6 +53,29 @@ constexpr int kTalkAfterFirstEvolution = 3;
 constexpr int kTalkBeforeCloset = 5;
 constexpr int kOpeningTalk = 1;
 constexpr int kCurrentTutorialStep = -999;
+constexpr int kSoundMovieButton = 24;
+// Tap reactions: costumes 1..10 have twelve, the endings (11..13) fourteen.
+constexpr int kReactions = 12;
+constexpr int kEndingReactions = 14;
+constexpr int kFirstEndingCostume = 11;
+// Balloons: above her head, a little to her front.
+constexpr float kBalloonRight = 20;
+constexpr float kBalloonBelowHead = 100;
+constexpr int kBalloonTextSize = 24;
+constexpr engine::Color3 kBalloonTextColour{99, 63, 40};
+constexpr float kBalloonTextAboveMiddle = 15;
+// Video offers (ad type "5": entry 0 on coming home, 2 for the room's
+// button) and the defaults of a rate given as 0.
+constexpr const char* kVideoAdType = "5";
+constexpr int kComingHomeEntry = 0;
+constexpr int kButtonEntry = 2;
+constexpr int kComingHomeRate = 30;
+constexpr int kButtonRate = 50;
+constexpr double kMovieDialogDelay = 0.1;
+constexpr float kMovieButtonX = 240;
+constexpr float kMovieButtonBelowTop = 650;
+constexpr double kMovieButtonFadeIn = 0.3;
+constexpr double kMovieButtonFadeOut = 0.2;
 
 }  // namespace
 
@@ -84,7 +113,12 @@ HomeEntry chooseHomeEntry(const HomeFacts& facts) {
     return facts.chapterStoryPlayed ? HomeEntry::TapsOnly : HomeEntry::ChapterStory;
 }
 
-TopScene::TopScene(Game& game) : Common(game), hud_(*this) {
+bool videoOfferDrawn(int frequency, int rateWhenZero, std::uint32_t draw) {
+    const int rate = frequency == 0 ? rateWhenZero : frequency;
+    return static_cast<std::int64_t>(draw % 100) < rate;
+}
+
+TopScene::TopScene(Game& game) : Common(game), hud_(*this), hearts_(*this) {
     engine::NotificationCenter& notifications = game.engine().notifications();
     notifications.addObserver(this, kMoveNotification, [this](const engine::Value&) { moveAnimation(); });
     notifications.addObserver(this, kShowCharacterNotification,
@@ -94,6 +128,8 @@ TopScene::TopScene(Game& game) : Common(game), hud_(*this) {
         flags().heroineBusy = true;
         leaving_ = true;
     };
+    hearts_.wire(hud_.hooks());
+    hearts_.startLifeCountDown();
 }
 
 TopScene::~TopScene() = default;
@@ -184,9 +220,7 @@ void TopScene::addHeroineTapArea(engine::Armature& heroine) {
                 break;
             case engine::ui::TouchEvent::Ended:
                 pressed_ = false;
-                // Her reactions to a tap (a movement, a line in a balloon,
-                // the tap counters) hook in here: once the tutorial is over
-                // and she is not busy.
+                onHeroineTapped();
                 break;
             case engine::ui::TouchEvent::Cancelled:
                 pressed_ = false;
@@ -236,13 +270,161 @@ void TopScene::moveAnimation() {
         })));
 }
 
-void TopScene::yawnAction() {
-    // The yawn itself (its movement and her line in a balloon) hooks in here;
-    // until then she takes a short rest like after any walk.
-    if (engine::Armature* walker = heroine()) {
-        restThenWalk(*walker, walker->position(),
-                     static_cast<double>(game().engine().random().next() % 50 + 20) / 10);
+int TopScene::reactionCount(int costume) {
+    return costume >= kFirstEndingCostume ? kEndingReactions : kReactions;
+}
+
+void TopScene::onHeroineTapped() {
+    if (!store().getBool(keys::kTutorialEnd, false) || isBusy() || leaving_) {
+        return;
     }
+    flags().heroineBusy = true;
+    const int costume = store().getInt(keys::kCurrentCostume, 0);
+    const int reaction = static_cast<int>(game().engine().random().next() %
+                                          static_cast<std::uint32_t>(reactionCount(costume))) +
+                         1;
+    changeCharacter(std::to_string(reaction));
+    tapAction(reaction);
+    engine::SettingsStore& s = store();
+    s.setInt(keys::kHeroineTapTime, static_cast<int>(game().engine().clock().nowEpochSeconds()));
+    s.setInt(keys::kHeroineTapCount, s.getInt(keys::kHeroineTapCount, 0) + 1);
+    s.flush();
+    // Enough taps unlock an illustration: the gallery tab says so at once.
+    if (isGalleryBatch()) {
+        hud_.tabBar().updateGalleryBadge();
+    }
+}
+
+void TopScene::changeCharacter(const std::string& movement) {
+    engine::Armature* walker = heroine();
+    if (walker == nullptr) {
+        return;
+    }
+    walker->stopAllActions();
+    walker->animation().play(movement, engine::ArmatureAnimation::kDefaultBlend, engine::MovementLoop::Own);
+    walker->runAction(engine::act::sequence(engine::act::delay(kReactionSeconds), engine::act::call([this] {
+                                                removeBalloon();
+                                                // Leaving for an outing keeps
+                                                // her busy for good.
+                                                if (leaving_) {
+                                                    return;
+                                                }
+                                                flags().heroineBusy = false;
+                                                moveAnimation();
+                                            })),
+                      kReactionActionTag);
+}
+
+const engine::Value* TopScene::reactionLines(int reaction) {
+    const int costume = store().getInt(keys::kCurrentCostume, 0);
+    const engine::Value& lines = settings()["heroine"][std::to_string(costume)][std::to_string(reaction)];
+    if (lines.isMap()) {
+        return &lines;
+    }
+    if (!reactionFaultLogged_) {
+        reactionFaultLogged_ = true;
+        engine::log::print(
+            "settings.plist: heroine/{}/{} should be a dictionary of lines keyed 1..n; she says nothing",
+            costume, reaction);
+    }
+    return nullptr;
+}
+
+std::string TopScene::reactionLine(int reaction, const std::string& key) {
+    const engine::Value* lines = reactionLines(reaction);
+    if (lines == nullptr) {
+        return {};
+    }
+    const engine::Value& line = (*lines)[key];
+    if (!line.isString()) {
+        if (!reactionFaultLogged_) {
+            reactionFaultLogged_ = true;
+            engine::log::print("settings.plist: heroine/{}/{}/{} should be a string; she says nothing",
+                               store().getInt(keys::kCurrentCostume, 0), reaction, key);
+        }
+        return {};
+    }
+    return line.asString();
+}
+
+void TopScene::tapAction(int reaction) {
+    removeBalloon();
+    const engine::Value* lines = reactionLines(reaction);
+    const int count = lines != nullptr ? getKeyCount(*lines) : 0;
+    if (count < 1) {
+        return;
+    }
+    const std::uint32_t pick = game().engine().random().next() % static_cast<std::uint32_t>(count);
+    showBalloon(reactionLine(reaction, std::to_string(pick + 1)));
+}
+
+void TopScene::yawnAction() {
+    flags().heroineBusy = true;
+    changeCharacter("yawn");
+    removeBalloon();
+    showBalloon(reactionLine(0, "1"));
+}
+
+void TopScene::removeBalloon() {
+    if (room_ != nullptr) {
+        room_->removeChildByTag(kBalloonTag);
+    }
+}
+
+void TopScene::showBalloon(const std::string& line) {
+    removeBalloon();
+    engine::Armature* speaker = heroine();
+    if (line.empty() || speaker == nullptr || room_ == nullptr) {
+        return;
+    }
+    auto balloon =
+        std::make_unique<engine::Sprite>(game().engine().spriteFrames().frameOrImage("hukidashi.png"));
+    balloon->setAnchor({0.5f, 0});
+    const engine::Vec2 at = speaker->position();
+    balloon->setPosition(at.x + kBalloonRight, at.y + speaker->contentSize().height - kBalloonBelowHead);
+    const engine::Size size = balloon->contentSize();
+    std::unique_ptr<engine::Label> text = createWithFont(line, story_text::kStoryFont, kBalloonTextSize);
+    text->setColor(kBalloonTextColour);
+    text->setAlignment(engine::TextAlign::Center);
+    text->setAnchor({0.5f, 0.5f});
+    text->setPosition(size.width / 2, size.height / 2 + kBalloonTextAboveMiddle);
+    balloon->addChild(std::move(text));
+    room_->addChild(std::move(balloon), kBalloonZ, kBalloonTag);
+}
+
+void TopScene::offerMovieDialogSoon() {
+    scheduleOnce(
+        kMovieDialogTimer, [this](float) { createMovieDialog(); }, static_cast<float>(kMovieDialogDelay));
+}
+
+void TopScene::showMovieButton() {
+    if (room_ == nullptr || room_->childByTag(kMovieButtonTag) != nullptr) {
+        return;
+    }
+    const engine::Size window = game().engine().director().windowSize();
+    auto button = std::make_unique<engine::ui::Button>(game().engine().spriteFrames(), "koukoku.png",
+                                                       "koukoku.png", "koukoku.png");
+    button->setOpacity(0);
+    button->setAnchor({0.5f, 0});
+    const float y = window.height - kMovieButtonBelowTop;
+    button->setPosition(kMovieButtonX, y);
+    button->setTouchCallback([this](engine::ui::Widget& sender, engine::ui::TouchEvent event) {
+        if (event != engine::ui::TouchEvent::Began || !sender.isEnabled()) {
+            return;
+        }
+        // One offer per button: it goes away whatever the answer.
+        sender.setEnabled(false);
+        game().sounds().playSE(kSoundMovieButton);
+        if (isRewardedVideoReady()) {
+            offerMovieDialogSoon();
+        }
+        sender.runAction(
+            engine::act::sequence(engine::act::fadeOut(kMovieButtonFadeOut), engine::act::removeSelf()));
+    });
+    engine::ui::Button* shown =
+        room_->addChild(std::move(button), kHeroineZ - static_cast<int>(y), kMovieButtonTag);
+    shown->setName(kMovieButtonName);
+    shown->runAction(engine::act::fadeIn(kMovieButtonFadeIn));
 }
 
 void TopScene::restThenWalk(engine::Armature& walker, engine::Vec2 spot, double restSeconds) {
@@ -311,14 +493,25 @@ void TopScene::makeOffer(HomeOffer offer) {
         case HomeOffer::ClearDialog:
             engine::log::line("TopScene: the clear dialog is due; it is not built yet");
             break;
-        case HomeOffer::ReturnVideoChance:
-            // Coming home is offered a video once; the offer itself (weighed
-            // by the ad configuration) hooks in here.
+        case HomeOffer::ReturnVideoChance: {
+            // Coming home is offered a video once per outing.
             game().manager().previousSceneId = 0;
+            const std::uint32_t draw = game().engine().random().next();
+            if (videoOfferDrawn(Pinwheel::getFrequency(kVideoAdType, kComingHomeEntry), kComingHomeRate,
+                                draw) &&
+                isRewardedVideoReady()) {
+                offerMovieDialogSoon();
+            }
             break;
-        case HomeOffer::VideoButtonChance:
-            // The video button in the room hooks in here.
+        }
+        case HomeOffer::VideoButtonChance: {
+            const std::uint32_t draw = game().engine().random().next();
+            if (videoOfferDrawn(Pinwheel::getFrequency(kVideoAdType, kButtonEntry), kButtonRate, draw) &&
+                isRewardedVideoReady()) {
+                showMovieButton();
+            }
             break;
+        }
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "game/scenes/common.h"
+#include "game/scenes/hud/hearts.h"
 #include "game/scenes/hud/hud.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace engine {
 class Armature;
@@ -53,14 +56,22 @@ enum class HomeEntry {
 };
 HomeEntry chooseHomeEntry(const HomeFacts& facts);
 
+// Whether a video is offered this time: the ad configuration's rate (per
+// cent; 0 means the situation's own `rateWhenZero`, a negative one "never")
+// against one random draw.
+bool videoOfferDrawn(int frequency, int rateWhenZero, std::uint32_t draw);
+
 // The home screen: the heroine's room ("panels/home.json"), the heroine in
 // her current costume (armature "Chara%02d", tag 50 in the room), the header
 // and tab bars. On entry it decides what comes next (HomeEntry). While idle
 // she wanders about the room, drawn nearer the front the lower she stands.
 //
-// Later pieces hook in where the comments say: her tap reactions, yawn and
-// speech balloons, the video button and the return-from-outing video, the
-// item bar, the hearts, and the dialogs (clear, evolution, reward keyword).
+// A tap on her plays one of her costume's reactions with a line in a speech
+// balloon; left alone for a minute she yawns at the end of a walk. Now and
+// then a video is offered: on coming home from an outing, or by a button in
+// the room. The hearts (Hearts) count down on this screen and spend one when
+// she leaves. The item bar and the dialogs (clear, evolution, reward keyword)
+// join where the comments say.
 class TopScene final : public Common {
 public:
     static constexpr const char* kRoomLayout = "panels/home.json";
@@ -70,6 +81,13 @@ public:
     static constexpr int kSecretSpotZ = 14;
     static constexpr int kSecretTaps = 10;
     static constexpr const char* kDepthTimer = "updateZorder";
+    static constexpr int kMovieButtonTag = 85;
+    static constexpr const char* kMovieButtonName = "btnMovie";
+    static constexpr int kBalloonZ = 1136;
+    // A reaction or a yawn holds her this long before she walks again.
+    static constexpr double kReactionSeconds = 1.5;
+    static constexpr int kReactionActionTag = 4101;
+    static constexpr const char* kMovieDialogTimer = "createMovieDialog";
 
     explicit TopScene(Game& game);
     ~TopScene() override;
@@ -83,6 +101,16 @@ public:
     void showCharacter();
     // One wander: a walk to a random spot, a rest, and the next walk.
     void moveAnimation();
+    // Her reactions: `movement` of her armature for 1.5 s, then she wanders
+    // on; tapAction(k) puts a line of reaction k in a balloon; the yawn is
+    // reaction "0".
+    void changeCharacter(const std::string& movement);
+    void tapAction(int reaction);
+    void yawnAction();
+    // How many tap reactions the heroine of `costume` has ("1".."count").
+    static int reactionCount(int costume);
+    // The button in the room that offers a rewarded video (tag 85).
+    void showMovieButton();
     void updateZorder(float dt);
     // Nearer the bottom is nearer the front: z order 1200 - y, and a little
     // larger (1 - y / 5400) without losing the way she faces.
@@ -90,6 +118,7 @@ public:
 
     HomeFacts facts();
     Hud& hud() { return hud_; }
+    Hearts& hearts() { return hearts_; }
     engine::ui::Widget* roomLayout() const { return room_; }
     // The heroine in the room, or null.
     engine::Armature* heroine() const;
@@ -106,16 +135,26 @@ private:
     void addHeroineTapArea(engine::Armature& heroine);
     // Stands for `restSeconds`, then walks on if nothing moved her meanwhile.
     void restThenWalk(engine::Armature& heroine, engine::Vec2 spot, double restSeconds);
-    void yawnAction();
+    void onHeroineTapped();
+    // Replaces her balloon with one saying `line` (an empty line: none).
+    void showBalloon(const std::string& line);
+    void removeBalloon();
+    // Line `key` of reaction `reaction` of her costume ("heroine" in the
+    // configuration); empty, logged once, when the data has none.
+    std::string reactionLine(int reaction, const std::string& key);
+    const engine::Value* reactionLines(int reaction);
+    void offerMovieDialogSoon();
     void addSecretSpot();
     void makeOffer(HomeOffer offer);
     void enter(HomeEntry entry);
 
     Hud hud_;
+    Hearts hearts_;
     engine::ui::Widget* room_ = nullptr;
     bool leaving_ = false;
     bool pressed_ = false;
     int secretTaps_ = 0;
+    bool reactionFaultLogged_ = false;
 };
 
 }  // namespace glowup

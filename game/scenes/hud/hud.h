@@ -18,7 +18,8 @@ class Common;
 // What an empty hook does (HudHooks):
 //   lifeAnimation   opens the outing (scene 5) through black in 0.4 s;
 //   leaveHome       raises the screen's heroine-busy flag;
-//   the dialogs and the evolution   one log line each.
+//   openSettings, openHelp, showMessage   the screen's own dialogs;
+//   the other dialogs and the evolution   one log line each.
 class Hud {
 public:
     explicit Hud(Common& screen);

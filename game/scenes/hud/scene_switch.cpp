@@ -14,19 +14,6 @@ namespace {
 
 // The screens that are still stand-ins, one class each so that a scene can
 // be made from the game alone.
-class OutingStandIn final : public StandInScreen {
-public:
-    explicit OutingStandIn(Game& game)
-        : StandInScreen(game, {"OutsideScene", "おでかけ", {214, 240, 214}, true}) {
-        // Without the go-home dialog the stand-in takes the player's wish at
-        // once, so an outing is never a dead end.
-        hud().hooks().askGoHome = [&game](int target) {
-            engine::log::print("OutsideScene: leaving the stand-in outing for scene {}", target);
-            openScreen(game, target);
-        };
-    }
-};
-
 class ShopStandIn final : public StandInScreen {
 public:
     explicit ShopStandIn(Game& game) : StandInScreen(game, {"ShopScene", "ショップ", {255, 244, 204}}) {}
@@ -67,7 +54,7 @@ std::unique_ptr<engine::Scene> makeScreen(Game& game, int sceneId) {
         case scene_id::kCloset:
             return Common::createSceneWith<ClosetStandIn>(game);
         case scene_id::kOuting:
-            return Common::createSceneWith<OutingStandIn>(game);
+            return scenes::makeOuting(game);
         case scene_id::kShop:
             return Common::createSceneWith<ShopStandIn>(game);
         case scene_id::kGallery:

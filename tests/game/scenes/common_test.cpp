@@ -73,32 +73,32 @@ TEST_F(CommonTest, EveryScreenStopsTheEffectsAndRegistersTheSharedSheetsForFree)
 TEST_F(CommonTest, TheReviewPromptIsDueAtChaptersSevenNineElevenAndThirteen) {
     game.store().setBool("tutorial_end", true);
     for (const int chapter : {7, 8, 9}) {
-        testsupport::LogLines log;
+        game.store().setBool("show_review_dialog", false);
         game.store().setInt("current_story_no", chapter);
         auto scene = enter(0);
-        EXPECT_EQ(log.any("review prompt"), chapter != 8) << "chapter " << chapter;
+        EXPECT_EQ(game.store().getBool("show_review_dialog", false), chapter != 8) << "chapter " << chapter;
     }
     // Not once the player has reviewed, nor while she is ready to evolve.
-    testsupport::LogLines log;
+    game.store().setBool("show_review_dialog", false);
     game.store().setInt("current_story_no", 9);
     game.store().setInt("exp", 100);
     auto ready = enter(0);
+    EXPECT_FALSE(game.store().getBool("show_review_dialog", false));
     game.store().setInt("exp", 0);
     game.store().setBool("is_review", true);
     auto reviewed = enter(0);
-    EXPECT_FALSE(log.any("review prompt"));
+    EXPECT_FALSE(game.store().getBool("show_review_dialog", false));
 }
 
 TEST_F(CommonTest, AReplayShowsTheSkipButtonEverywhereButThePrologueAndNeverTheReviewPrompt) {
     game.manager().isReplay = true;
     game.store().setBool("tutorial_end", true);
     game.store().setInt("current_story_no", 9);
-    testsupport::LogLines log;
     auto home = enter(0);
     auto prologue = enter(2);
     EXPECT_NE(screenOf(*home).childByName("btnReplaySkip"), nullptr);
     EXPECT_EQ(screenOf(*prologue).childByName("btnReplaySkip"), nullptr);
-    EXPECT_FALSE(log.any("review prompt"));
+    EXPECT_FALSE(game.store().getBool("show_review_dialog", false));
 }
 
 TEST_F(CommonTest, IllustrationNineNeedsThirtyOilRichTaps) {

@@ -17,6 +17,8 @@
 #include "support/booted_game.h"
 #include "support/log_lines.h"
 
+#include "game/scenes/outside_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -112,9 +114,10 @@ TEST_P(TabAndHeaderPress, SwitchesScreensOrRefusesAsTheProgressSays) {
     } else {
         EXPECT_TRUE(played(c.sound)) << "sound " << c.sound;
     }
-    // The switch takes 0.2 s through black (the way out from home 0.8 s
-    // more, and 0.4 s through black).
-    game.harness().advance(1.5);
+    // The switch takes 0.2 s through black; the way out from home to an
+    // outing is longer: her walk (0.8 s), the heart spent over her head, the
+    // closing iris and 0.4 s through black, about 3.7 s in all.
+    game.harness().advance(4.5);
     EXPECT_EQ(game.runningScreen(), c.screenAfter);
     EXPECT_EQ(game.manager().sceneId, c.sceneIdAfter);
 }
@@ -190,7 +193,7 @@ TEST_F(TabBarTest, TheTabsOfAnOutingAskFirstAndNeverLeaveDirectly) {
     };
     for (const Ask ask :
          {Ask{"btnShop", sid::kShop}, Ask{"btnHome", sid::kHome}, Ask{"btnGallery", sid::kGallery}}) {
-        auto& outing = static_cast<glowup::StandInScreen&>(open(sid::kOuting));
+        auto& outing = static_cast<glowup::OutsideScene&>(open(sid::kOuting));
         std::vector<int> asked;
         outing.hud().hooks().askGoHome = [&asked](int target) { asked.push_back(target); };
         game.audio().clear();
@@ -230,10 +233,10 @@ TEST_F(TabBarTest, NoHeartsMarksTheVideoOfferAndShowsTheMessage) {
     tutorialOver(game);
     game.store().setInt("life_count", 0);
     glowup::Common& home = open(sid::kHome);
-    testsupport::LogLines log;
     ASSERT_TRUE(game.harness().tapNode("btnOuting"));
     EXPECT_TRUE(home.flags().videoOffer);
-    EXPECT_TRUE(log.any("ハートがたりない")) << log.text();
+    // The "not_life" message opens as the screen's modal dialog.
+    EXPECT_TRUE(home.flags().modalDialog);
 }
 
 TEST_F(TabBarTest, TheGalleryTabFromTheMainScreensOpensItsFirstPage) {
