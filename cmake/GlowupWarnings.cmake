@@ -12,3 +12,10 @@ function(glowup_warnings target)
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
 endfunction()
+
+# Tests walk node trees through pointers they have just checked with gtest's
+# ASSERT macros, which GCC's optimiser cannot see through; -Wnull-dereference
+# (active only in optimised builds) then reports every such walk.
+function(glowup_test_warnings target)
+  target_compile_options(${target} PRIVATE -Wno-null-dereference)
+endfunction()
