@@ -1,5 +1,9 @@
 #include "game/scenes/common.h"
 
+#include "game/dialogs/rest_leave_dialogs.h"
+#include "game/dialogs/rest_movie_dialog.h"
+#include "game/dialogs/rest_retry_dialogs.h"
+
 #include "engine/anim/armature.h"
 #include "engine/anim/armature_animation.h"
 #include "engine/anim/armature_cache.h"
@@ -80,14 +84,15 @@ Common::Common(Game& game)
       modalDialog_(std::make_unique<ModalDialog>(*this)),
       settingDialog_(std::make_unique<SettingDialog>(*this)),
       helpDialog_(std::make_unique<HelpDialog>(*this)),
-      reviewDialog_(std::make_unique<ReviewDialog>(*this)) {
+      reviewDialog_(std::make_unique<ReviewDialog>(*this)),
+      leaveDialogs_(std::make_unique<LeaveDialogs>(*this)),
+      retryDialogs_(std::make_unique<RetryDialogs>(*this)),
+      movieDialog_(std::make_unique<MovieDialog>(*this)) {
     const engine::Size window = game_.engine().director().windowSize();
     setContentSize(window);
     game_.sounds().stopAllSe();
-    game_.engine().notifications().addObserver(this, kMovieShowNotification, [](const engine::Value&) {
-        // The reward of a watched video is paid by the rest dialogs.
-        engine::log::line("movie_show: a rewarded video was watched");
-    });
+    game_.engine().notifications().addObserver(this, kMovieShowNotification,
+                                               [this](const engine::Value&) { callMovieDialog(); });
     loadSharedSheets();
     buildWalkAnimations();
     playBackgroundMusic();
@@ -480,17 +485,37 @@ void Common::hideHeaderBar() {
 }
 
 void Common::createRetryDialog(bool fromSettings) {
-    engine::log::print("retry dialog: due after the clear dialog (from settings: {})", fromSettings);
+    retryDialogs_->createRetry(fromSettings);
 }
 void Common::createMovieDialog() {
-    engine::log::line("movie dialog: a rewarded video is offered");
+    movieDialog_->create();
 }
 int Common::heartVideoFrequency() {
-    return 0;
+    return MovieDialog::heartVideoFrequency();
 }
 bool Common::isRewardedVideoReady() {
-    engine::log::line("rewarded video: no video source on this screen");
-    return false;
+    return movieDialog_->isVideoReady();
+}
+void Common::createOutingConfirmDialog() {
+    leaveDialogs_->createOutingConfirm();
+}
+void Common::createGoHomeDialog(int targetSceneId) {
+    leaveDialogs_->createGoHome(targetSceneId);
+}
+void Common::createClearDialog() {
+    retryDialogs_->createClear();
+}
+void Common::createNoRetryDialog() {
+    retryDialogs_->createNoRetry();
+}
+void Common::countDownMovieDialog(float dt) {
+    movieDialog_->countDown(dt);
+}
+void Common::callMovieDialog() {
+    movieDialog_->callMovieDialog();
+}
+engine::Armature* Common::dialogArmature() const {
+    return retryDialogs_->dialogArmature();
 }
 
 // ---- dialogs -------------------------------------------------------------------

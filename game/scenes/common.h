@@ -23,11 +23,14 @@ class CharacterPortraits;
 class DialogFrame;
 class Game;
 class HelpDialog;
+class LeaveDialogs;
+class MovieDialog;
 class ModalDialog;
 class PicturePages;
 class ScenarioActions;
 class ScenarioInput;
 class ScenarioRunner;
+class RetryDialogs;
 class ReviewDialog;
 class SettingDialog;
 class TextBox;
@@ -193,6 +196,19 @@ public:
     virtual int heartVideoFrequency();
     virtual bool isRewardedVideoReady();
 
+    // ---- outing and rest dialogs ------------------------------------------------
+    void createOutingConfirmDialog();
+    // `targetSceneId`: 0 home, 6 coin shop, 7 gallery.
+    void createGoHomeDialog(int targetSceneId);
+    void createClearDialog();
+    void createNoRetryDialog();
+    void countDownMovieDialog(float dt);
+    // A watched video: the music comes back and 50 coins are paid.
+    void callMovieDialog();
+    // The heroine shown in the clear dialog, or null.
+    engine::Armature* dialogArmature() const;
+    MovieDialog& movieDialog() { return *movieDialog_; }
+
     // ---- dialogs -----------------------------------------------------------------
     // The opening of a dialog already added to this screen: it hangs from the
     // top of the screen and fades in; with `duration` > 0 (seconds) its
@@ -264,6 +280,9 @@ private:
     std::unique_ptr<SettingDialog> settingDialog_;
     std::unique_ptr<HelpDialog> helpDialog_;
     std::unique_ptr<ReviewDialog> reviewDialog_;
+    std::unique_ptr<LeaveDialogs> leaveDialogs_;
+    std::unique_ptr<RetryDialogs> retryDialogs_;
+    std::unique_ptr<MovieDialog> movieDialog_;
 };
 
 template <typename Screen>

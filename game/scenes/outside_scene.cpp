@@ -738,13 +738,7 @@ void OutsideScene::goHome() {
 }
 
 void OutsideScene::askGoHome(int targetSceneId) {
-    // The go-home question belongs with the dialogs; until it exists the
-    // player's wish is taken as its "yes" would, so a tab always leads out.
-    engine::log::print("OutsideScene: the go-home dialog is not built yet; leaving for scene {}",
-                       targetSceneId);
-    game().sounds().playSE(kSoundAccepted);
-    runState().previousSceneId = scene_id::kOuting;
-    hud::openScreen(game(), targetSceneId);
+    createGoHomeDialog(targetSceneId);
 }
 
 }  // namespace glowup

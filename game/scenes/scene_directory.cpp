@@ -2,11 +2,14 @@
 
 #include "engine/scene/scene.h"
 #include "game/scenario/prologue.h"
+#include "game/scenes/closet_scene.h"
 #include "game/scenes/gallery_scene.h"
 #include "game/scenes/loading_scene.h"
 #include "game/scenes/outside_scene.h"
+#include "game/scenes/shop_scene.h"
 #include "game/scenes/splash_scene.h"
 #include "game/scenes/top_scene.h"
+#include "game/scenes/vr_top_scene.h"
 
 namespace glowup::scenes {
 
@@ -28,6 +31,22 @@ std::unique_ptr<engine::Scene> makeGallery(Game& game) {
 
 std::unique_ptr<engine::Scene> makeOuting(Game& game) {
     return OutsideScene::createScene(game);
+}
+
+std::unique_ptr<engine::Scene> makeReplayHome(Game& game) {
+    return VrTopScene::createScene(game);
+}
+std::unique_ptr<engine::Scene> makeShop(Game& game) {
+    return ShopScene::createScene(game);
+}
+std::unique_ptr<engine::Scene> makeReplayShop(Game& game) {
+    return VrShopScene::createScene(game);
+}
+std::unique_ptr<engine::Scene> makeCloset(Game& game) {
+    return ClosetScene::createScene(game);
+}
+std::unique_ptr<engine::Scene> makeReplayCloset(Game& game) {
+    return VrClosetScene::createScene(game);
 }
 
 }  // namespace glowup::scenes

@@ -148,7 +148,7 @@ bool TopScene::init() {
     hud_.header().updateExpGauge();
     hud_.header().updateExpLabel();
     hud_.tabBar().createTabBar();
-    // The item bar joins here once items can be used.
+    // The item bar (game/dialogs/item_bar.h) joins here.
 
     showCharacter();
     schedule(
@@ -491,7 +491,7 @@ void TopScene::makeOffer(HomeOffer offer) {
         case HomeOffer::None:
             break;
         case HomeOffer::ClearDialog:
-            engine::log::line("TopScene: the clear dialog is due; it is not built yet");
+            createClearDialog();
             break;
         case HomeOffer::ReturnVideoChance: {
             // Coming home is offered a video once per outing.
@@ -518,8 +518,8 @@ void TopScene::makeOffer(HomeOffer offer) {
 void TopScene::enter(HomeEntry entry) {
     switch (entry) {
         case HomeEntry::Evolution:
-            engine::log::line(
-                "TopScene: the heroine is ready to evolve; the evolution dialog is not built yet");
+            // The evolution dialog (game/dialogs/evolution_dialog.h) joins here.
+            engine::log::line("TopScene: the heroine is ready to evolve");
             break;
         case HomeEntry::TutorialSpeech:
             addTouchEvent(kTutorialTapsDelay);

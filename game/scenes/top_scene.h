@@ -119,6 +119,7 @@ public:
     HomeFacts facts();
     Hud& hud() { return hud_; }
     Hearts& hearts() { return hearts_; }
+
     engine::ui::Widget* roomLayout() const { return room_; }
     // The heroine in the room, or null.
     engine::Armature* heroine() const;

@@ -12,35 +12,12 @@
 namespace glowup::hud {
 namespace {
 
-// The screens that are still stand-ins, one class each so that a scene can
-// be made from the game alone.
-class ShopStandIn final : public StandInScreen {
-public:
-    explicit ShopStandIn(Game& game) : StandInScreen(game, {"ShopScene", "ショップ", {255, 244, 204}}) {}
-};
-
-class ClosetStandIn final : public StandInScreen {
-public:
-    explicit ClosetStandIn(Game& game)
-        : StandInScreen(game, {"ClosetScene", "クローゼット", {244, 226, 255}}) {}
-};
-
+// The replay home from the bars is still a stand-in; the gallery opens the
+// real replay home (VrTopScene) for its replays.
 class ReplayHomeStandIn final : public StandInScreen {
 public:
     explicit ReplayHomeStandIn(Game& game)
         : StandInScreen(game, {"VrTopScene", "ホーム（リプレイ）", {255, 236, 214}, true}) {}
-};
-
-class ReplayShopStandIn final : public StandInScreen {
-public:
-    explicit ReplayShopStandIn(Game& game)
-        : StandInScreen(game, {"VrShopScene", "ショップ（リプレイ）", {255, 244, 204}}) {}
-};
-
-class ReplayClosetStandIn final : public StandInScreen {
-public:
-    explicit ReplayClosetStandIn(Game& game)
-        : StandInScreen(game, {"VrClosetScene", "クローゼット（リプレイ）", {244, 226, 255}}) {}
 };
 
 }  // namespace
@@ -52,19 +29,19 @@ std::unique_ptr<engine::Scene> makeScreen(Game& game, int sceneId) {
         case scene_id::kPrologue:
             return scenes::makePrologue(game);
         case scene_id::kCloset:
-            return Common::createSceneWith<ClosetStandIn>(game);
+            return scenes::makeCloset(game);
         case scene_id::kOuting:
             return scenes::makeOuting(game);
         case scene_id::kShop:
-            return Common::createSceneWith<ShopStandIn>(game);
+            return scenes::makeShop(game);
         case scene_id::kGallery:
             return scenes::makeGallery(game);
         case scene_id::kReplayHome:
             return Common::createSceneWith<ReplayHomeStandIn>(game);
         case scene_id::kReplayShop:
-            return Common::createSceneWith<ReplayShopStandIn>(game);
+            return scenes::makeReplayShop(game);
         case scene_id::kReplayCloset:
-            return Common::createSceneWith<ReplayClosetStandIn>(game);
+            return scenes::makeReplayCloset(game);
         default:
             return nullptr;
     }

@@ -108,9 +108,14 @@ TEST_F(SettingTest, RetryWakesUpOnAnEndingRouteOnly) {
         ASSERT_NE(retry, nullptr);
         EXPECT_EQ(retry->isEnabled(), c.opens) << "chapter " << c.chapter;
         EXPECT_EQ(retry->color() == SettingDialog::kDisabledTint, !c.opens) << "chapter " << c.chapter;
-        testsupport::LogLines log;
         press("btnRetry");
-        EXPECT_EQ(log.any({"retry dialog", "from settings: true"}), c.opens) << "chapter " << c.chapter;
+        // From the settings, the retry dialog opens without its heading.
+        engine::Node* asked = game.harness().find("dialogRetry");
+        EXPECT_EQ(asked != nullptr, c.opens) << "chapter " << c.chapter;
+        if (asked != nullptr) {
+            EXPECT_FALSE(asked->findByName("imgText")->isVisible()) << "chapter " << c.chapter;
+            asked->removeFromParent();
+        }
         EXPECT_EQ(!effects().empty(), c.opens) << "chapter " << c.chapter;
     }
 }

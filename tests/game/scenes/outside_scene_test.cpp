@@ -219,10 +219,11 @@ TEST_P(OutsideLeave, ATabLeavesTheOutingForItsScreenAsComingHomeDoes) {
     finishTutorial(2);
     openOuting();
     game.harness().advance(1);
-    testsupport::LogLines log;
     ASSERT_TRUE(game.harness().tapNode(c.button));
-    // Until the go-home question exists the wish is taken at once, and said.
-    EXPECT_TRUE(log.any("go-home dialog")) << log.text();
+    // The go-home question comes first; its "yes" leaves.
+    game.harness().advance(0.5);
+    EXPECT_EQ(game.runningScreen(), "OutsideScene");
+    ASSERT_TRUE(game.harness().tapNode("btnYes"));
     game.harness().advance(0.5);
     EXPECT_EQ(game.runningScreen(), c.screen);
     EXPECT_EQ(manager().sceneId, c.sceneId);
