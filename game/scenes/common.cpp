@@ -3,6 +3,7 @@
 #include "game/dialogs/rest_leave_dialogs.h"
 #include "game/dialogs/rest_movie_dialog.h"
 #include "game/dialogs/rest_retry_dialogs.h"
+#include "game/dialogs/reward_dialog.h"
 
 #include "engine/anim/armature.h"
 #include "engine/anim/armature_animation.h"
@@ -563,10 +564,32 @@ HelpDialog& Common::helpDialog() {
     return *helpDialog_;
 }
 
-void Common::editBoxEditingDidBegin(engine::ui::EditBox&) {}
-void Common::editBoxEditingDidEnd(engine::ui::EditBox&) {}
-void Common::editBoxTextChanged(engine::ui::EditBox&, const std::string&) {}
-void Common::editBoxReturn(engine::ui::EditBox&) {}
+// The game's one edit box is the reward keyword's.
+void Common::editBoxEditingDidBegin(engine::ui::EditBox& box) {
+    rewardDialog().editingDidBegin(box);
+}
+void Common::editBoxEditingDidEnd(engine::ui::EditBox& box) {
+    rewardDialog().editingDidEnd(box);
+}
+void Common::editBoxTextChanged(engine::ui::EditBox& box, const std::string& text) {
+    rewardDialog().textChanged(box, text);
+}
+void Common::editBoxReturn(engine::ui::EditBox& box) {
+    rewardDialog().returned(box);
+}
+
+RewardDialog& Common::rewardDialog() {
+    if (!rewardDialog_) {
+        rewardDialog_ = std::make_unique<RewardDialog>(*this);
+    }
+    return *rewardDialog_;
+}
+void Common::createRewardDialog() {
+    rewardDialog().create();
+}
+void Common::createNotRewardDialog(engine::Node& dialog) {
+    rewardDialog().createNotReward(dialog);
+}
 
 std::unique_ptr<engine::Scene> Common::wrap(std::unique_ptr<Common> screen) {
     auto scene = std::make_unique<engine::Scene>();

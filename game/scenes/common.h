@@ -31,6 +31,7 @@ class ScenarioActions;
 class ScenarioInput;
 class ScenarioRunner;
 class RetryDialogs;
+class RewardDialog;
 class ReviewDialog;
 class SettingDialog;
 class TextBox;
@@ -209,6 +210,12 @@ public:
     engine::Armature* dialogArmature() const;
     MovieDialog& movieDialog() { return *movieDialog_; }
 
+    // ---- reward keyword --------------------------------------------------------------
+    void createRewardDialog();
+    // The wrong-keyword dialog over the keyword dialog.
+    void createNotRewardDialog(engine::Node& rewardDialog);
+    RewardDialog& rewardDialog();
+
     // ---- dialogs -----------------------------------------------------------------
     // The opening of a dialog already added to this screen: it hangs from the
     // top of the screen and fades in; with `duration` > 0 (seconds) its
@@ -283,6 +290,8 @@ private:
     std::unique_ptr<LeaveDialogs> leaveDialogs_;
     std::unique_ptr<RetryDialogs> retryDialogs_;
     std::unique_ptr<MovieDialog> movieDialog_;
+    // Made when first opened: most screens never show it.
+    std::unique_ptr<RewardDialog> rewardDialog_;
 };
 
 template <typename Screen>

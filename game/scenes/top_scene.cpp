@@ -458,8 +458,7 @@ void TopScene::addSecretSpot() {
         game().sounds().playSE(kSoundSecretTap);
         if (++secretTaps_ >= kSecretTaps) {
             secretTaps_ = 0;
-            engine::log::line(
-                "TopScene: ten taps on the secret spot; the reward keyword dialog is not built yet");
+            createRewardDialog();
         }
     });
     addChild(std::move(spot), kSecretSpotZ, kSecretSpotTag);

@@ -240,13 +240,12 @@ TEST_F(TopSceneTest, TheSecretSpotCountsTenTapsAndIsGoneOnceTheKeywordWasRedeeme
     finishTutorial(2);
     openHome();
     ASSERT_NE(game.harness().findByTag(glowup::TopScene::kSecretSpotTag), nullptr);
-    testsupport::LogLines log;
     for (int tap = 1; tap <= 9; ++tap) {
         game.harness().tap({570, 1136 - 155});
     }
-    EXPECT_FALSE(log.any("reward keyword"));
+    EXPECT_EQ(game.harness().find("dialogNameInput"), nullptr);
     game.harness().tap({570, 1136 - 155});
-    EXPECT_TRUE(log.any("reward keyword"));
+    EXPECT_NE(game.harness().find("dialogNameInput"), nullptr);
 
     game.store().setBool("get_reward_coin", true);
     openHome();
