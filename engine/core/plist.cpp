@@ -1,13 +1,16 @@
 #include "engine/core/plist.h"
 
 #include <fmt/core.h>
+#include <utf8.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "engine/core/file_system.h"
@@ -39,6 +42,129 @@ std::string_view trimmed(std::string_view s) {
 
 bool isText(const pugi::xml_node& node) {
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+// XML 1.0's Char production: what a conforming reader accepts in a document,
+// raw or as a character reference.
+bool isXmlChar(std::uint32_t cp) {
+    return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
+           (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF);
+}
+
+bool isTrailByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Removes from `text` every character XML cannot hold (see isXmlChar) and every
+// byte sequence that is not UTF-8 (one character each, as a replacement mark
+// would count it). Returns how many went; `text` is untouched when none did.
+std::size_t dropNonXmlCharacters(std::string& text) {
+    std::optional<std::string> kept;
+    std::size_t dropped = 0;
+    auto it = text.cbegin();
+    const auto end = text.cend();
+    auto drop = [&](std::string::const_iterator from) {
+        if (!kept) {
+            kept.emplace(text.cbegin(), from);
+        }
+        ++dropped;
+    };
+    while (it != end) {
+        const auto invalid = utf8::find_invalid(it, end);
+        while (it != invalid) {
+            const auto start = it;
+            if (isXmlChar(utf8::unchecked::next(it))) {
+                if (kept) {
+                    kept->append(start, it);
+                }
+            } else {
+                drop(start);
+            }
+        }
+        if (invalid != end) {
+            drop(invalid);
+            ++it;
+            // The rest of a cut or overlong sequence goes with its lead byte.
+            if (!isTrailByte(*invalid)) {
+                while (it != end && isTrailByte(*it)) {
+                    ++it;
+                }
+            }
+        }
+    }
+    if (kept) {
+        text = std::move(*kept);
+    }
+    return dropped;
+}
+
+// "outer/inner" names a key inside nested dicts in log lines.
+std::string childPath(const std::string& parent, std::string_view key) {
+    return parent.empty() ? std::string(key) : parent + "/" + std::string(key);
+}
+
+std::string droppedMessage(std::size_t count) {
+    return fmt::format("dropped {} character{} XML cannot hold", count, count == 1 ? "" : "s");
+}
+
+// True for a document pugixml reads as UTF-16 or UTF-32, where zero bytes are
+// part of the characters.
+bool isWideEncoding(std::string_view xml) {
+    if (xml.size() < 2) {
+        return false;
+    }
+    const auto b0 = static_cast<unsigned char>(xml[0]);
+    const auto b1 = static_cast<unsigned char>(xml[1]);
+    return b0 == 0 || b1 == 0 || (b0 == 0xFE && b1 == 0xFF) || (b0 == 0xFF && b1 == 0xFE);
+}
+
+// pugixml ends a text at a zero byte: a raw NUL cuts the document short (the
+// whole file fails) and a "&#0;" reference silently cuts its string. Both are
+// turned into U+0001 here, byte for byte so offsets and lines stay, and the
+// reader then drops and logs them like any other character XML cannot hold.
+// CDATA sections are left alone: a reference there is literal text. Returns
+// nothing when the document has neither.
+std::optional<std::string> withoutNul(std::string_view xml) {
+    if (isWideEncoding(xml)) {
+        return std::nullopt;
+    }
+    std::optional<std::string> copy;
+    auto put = [&](std::size_t at, char c) {
+        if (!copy) {
+            copy.emplace(xml);
+        }
+        (*copy)[at] = c;
+    };
+    constexpr std::string_view kCdataOpen = "<![CDATA[";
+    constexpr std::string_view kCdataClose = "]]>";
+    for (std::size_t i = 0; i < xml.size(); ++i) {
+        if (xml[i] == '\0') {
+            put(i, '\x01');
+        } else if (xml[i] == '<' && xml.substr(i, kCdataOpen.size()) == kCdataOpen) {
+            const std::size_t close = xml.find(kCdataClose, i + kCdataOpen.size());
+            const std::size_t stop = close == std::string_view::npos ? xml.size() : close;
+            for (std::size_t j = i + kCdataOpen.size(); j < stop; ++j) {
+                if (xml[j] == '\0') {
+                    put(j, '\x01');
+                }
+            }
+            i = stop == xml.size() ? stop : stop + kCdataClose.size() - 1;
+        } else if (xml[i] == '&' && xml.substr(i + 1, 1) == "#") {
+            // "&#0;", "&#000;", "&#x0;", "&#x00;": pugixml takes only a lower-case x.
+            std::size_t j = i + 2;
+            if (j < xml.size() && xml[j] == 'x') {
+                ++j;
+            }
+            const std::size_t digits = j;
+            while (j < xml.size() && xml[j] == '0') {
+                ++j;
+            }
+            if (j > digits && j < xml.size() && xml[j] == ';') {
+                put(j - 1, '1');
+            }
+        }
+    }
+    return copy;
 }
 
 // Converts one parsed document into a Value, remembering the first error.
@@ -93,10 +219,6 @@ private:
                name == "true" || name == "false" || name == "date" || name == "data";
     }
 
-    static std::string childPath(const std::string& parent, std::string_view key) {
-        return parent.empty() ? std::string(key) : parent + "/" + std::string(key);
-    }
-
     int lineOf(const pugi::xml_node& node) const {
         const std::ptrdiff_t offset = node.offset_debug();
         if (offset < 0) {
@@ -124,8 +246,11 @@ private:
         return false;
     }
 
-    // The element's text: its PCDATA and CDATA pieces joined; a child element is an error.
-    bool textOf(const pugi::xml_node& node, const std::string& path, std::string& out) {
+    // The element's text: its PCDATA and CDATA pieces joined; a child element is
+    // an error. Characters XML cannot hold (a file by hand, or by a build whose
+    // writer kept them) are dropped with a log line naming the key, never the
+    // text; `isKey` says the text is the key of a dict in `path`.
+    bool textOf(const pugi::xml_node& node, const std::string& path, std::string& out, bool isKey = false) {
         out.clear();
         for (pugi::xml_node child : node.children()) {
             if (isText(child)) {
@@ -134,6 +259,10 @@ private:
                 return fail(child, path,
                             "element <" + std::string(child.name()) + "> inside <" + node.name() + ">");
             }
+        }
+        if (const std::size_t dropped = dropNonXmlCharacters(out); dropped > 0) {
+            log::print("plist: {}{}{}", where(node, isKey ? childPath(path, out) : path),
+                       droppedMessage(dropped), isKey ? " from the key" : "");
         }
         return true;
     }
@@ -159,7 +288,7 @@ private:
                             "expected <key> in <dict>, found <" + std::string(child.name()) + ">");
             }
             std::string key;
-            if (!textOf(child, path, key)) {
+            if (!textOf(child, path, key, true)) {
                 return false;
             }
             const std::string keyPath = childPath(path, key);
@@ -322,51 +451,80 @@ PlistReadResult failure(std::string error) {
     return result;
 }
 
-void writeValue(pugi::xml_node parent, const Value& value) {
-    switch (value.type()) {
-        case Value::Type::Null:
-            parent.append_child("string");
-            break;
-        case Value::Type::Bool:
-            parent.append_child(value.asBool() ? "true" : "false");
-            break;
-        case Value::Type::Int:
-            parent.append_child("integer").text().set(value.asString().c_str());
-            break;
-        case Value::Type::Real:
-            parent.append_child("real").text().set(value.asString().c_str());
-            break;
-        case Value::Type::String: {
-            pugi::xml_node node = parent.append_child("string");
-            const std::string text = value.asString();
-            if (!text.empty()) {
-                node.text().set(text.c_str());
-            }
-            break;
-        }
-        case Value::Type::Vector: {
-            pugi::xml_node node = parent.append_child("array");
-            for (const Value& element : value.asVector()) {
-                writeValue(node, element);
-            }
-            break;
-        }
-        case Value::Type::Map: {
-            pugi::xml_node node = parent.append_child("dict");
-            for (const auto& [key, element] : value.asMap()) {
-                if (element.isNull()) {
-                    continue;
+// Builds the document tree. Strings and keys lose the characters XML cannot
+// hold on the way (a reader would refuse the whole file for one of them), with
+// one log line for each string or key that lost some: it names the key, never
+// the text, which may be anything a player typed.
+class Writer {
+public:
+    explicit Writer(std::string_view target) : target_(target) {}
+
+    void write(pugi::xml_node parent, const Value& value, const std::string& path) {
+        switch (value.type()) {
+            case Value::Type::Null:
+                parent.append_child("string");
+                break;
+            case Value::Type::Bool:
+                parent.append_child(value.asBool() ? "true" : "false");
+                break;
+            case Value::Type::Int:
+                parent.append_child("integer").text().set(value.asString().c_str());
+                break;
+            case Value::Type::Real:
+                parent.append_child("real").text().set(value.asString().c_str());
+                break;
+            case Value::Type::String: {
+                pugi::xml_node node = parent.append_child("string");
+                std::string text = value.asString();
+                report(dropNonXmlCharacters(text), path, false);
+                if (!text.empty()) {
+                    node.text().set(text.c_str());
                 }
-                pugi::xml_node keyNode = node.append_child("key");
-                if (!key.empty()) {
-                    keyNode.text().set(key.c_str());
-                }
-                writeValue(node, element);
+                break;
             }
-            break;
+            case Value::Type::Vector: {
+                pugi::xml_node node = parent.append_child("array");
+                std::size_t index = 0;
+                for (const Value& element : value.asVector()) {
+                    write(node, element, path + "[" + std::to_string(index++) + "]");
+                }
+                break;
+            }
+            case Value::Type::Map: {
+                pugi::xml_node node = parent.append_child("dict");
+                for (const auto& [key, element] : value.asMap()) {
+                    if (element.isNull()) {
+                        continue;
+                    }
+                    std::string cleanKey = key;
+                    const std::size_t dropped = dropNonXmlCharacters(cleanKey);
+                    const std::string keyPath = childPath(path, cleanKey);
+                    report(dropped, keyPath, true);
+                    pugi::xml_node keyNode = node.append_child("key");
+                    if (!cleanKey.empty()) {
+                        keyNode.text().set(cleanKey.c_str());
+                    }
+                    write(node, element, keyPath);
+                }
+                break;
+            }
         }
     }
-}
+
+private:
+    void report(std::size_t dropped, const std::string& path, bool isKey) const {
+        if (dropped == 0) {
+            return;
+        }
+        std::string where = target_.empty() ? std::string() : fmt::format("{}: ", target_);
+        if (!path.empty()) {
+            where += fmt::format("at '{}': ", path);
+        }
+        log::print("plist: {}{}{}", where, droppedMessage(dropped), isKey ? " from the key" : "");
+    }
+
+    std::string_view target_;
+};
 
 class StringWriter : public pugi::xml_writer {
 public:
@@ -390,6 +548,10 @@ private:
 }  // namespace
 
 PlistReadResult parsePlist(std::string_view xml, std::string_view sourceName) {
+    const std::optional<std::string> guarded = withoutNul(xml);
+    if (guarded) {
+        xml = *guarded;
+    }
     pugi::xml_document doc;
     // parse_ws_pcdata_single keeps a string that is only spaces ("<string>  </string>").
     const pugi::xml_parse_result parsed = doc.load_buffer(
@@ -419,7 +581,7 @@ PlistReadResult readPlistFile(const std::string& path) {
     return parsePlist(content, path);
 }
 
-std::string toPlistXml(const Value& root) {
+std::string toPlistXml(const Value& root, std::string_view targetName) {
     pugi::xml_document doc;
     pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
@@ -430,7 +592,7 @@ std::string toPlistXml(const Value& root) {
             "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
     pugi::xml_node plist = doc.append_child("plist");
     plist.append_attribute("version") = "1.0";
-    writeValue(plist, root.isNull() ? Value(ValueMap{}) : root);
+    Writer(targetName).write(plist, root.isNull() ? Value(ValueMap{}) : root, "");
 
     std::string out;
     StringWriter writer(out);

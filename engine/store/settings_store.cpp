@@ -222,7 +222,7 @@ bool SettingsStore::flush() {
     if (!dirty_ && mainIsGood_) {
         return true;
     }
-    if (!writeFile(toPlistXml(values_))) {
+    if (!writeFile(toPlistXml(values_, path_))) {
         return false;
     }
     dirty_ = false;

@@ -64,17 +64,20 @@ void Typewriter::showText() {
             continue;
         }
         letter->setVisible(false);
-        const bool last = i + 1 >= count;
         letter->runAction(engine::act::sequence(engine::act::delay(static_cast<double>(i) * delay),
-                                                engine::act::call([this, letter, last] {
+                                                engine::act::call([letter] {
                                                     letter->setColor(kTextColour);
                                                     letter->setVisible(true);
-                                                    if (last) {
-                                                        screen_.scenario().isTyping = false;
-                                                        screen_.textBox().setArrowShown(true);
-                                                    }
                                                 })));
     }
+    // The end of typing is the last letter's turn, whatever that letter draws:
+    // a trailing space or line break has no sprite to carry it. It runs on the
+    // label, so a new line or a tap that shows all cancels it with the letters.
+    label->runAction(engine::act::sequence(engine::act::delay(static_cast<double>(count - 1) * delay),
+                                           engine::act::call([this] {
+                                               screen_.scenario().isTyping = false;
+                                               screen_.textBox().setArrowShown(true);
+                                           })));
 }
 
 void Typewriter::showTextAll() {

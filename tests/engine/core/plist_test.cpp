@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <utf8.h>
+
 #include "support/log_lines.h"
 #include "support/temp_dir.h"
 
@@ -33,7 +35,6 @@ Value sampleDocument() {
     root.set("onlySpaces", "   ");
     root.set("newlines", "\nfirst\r\nsecond\n");
     root.set("tab", "a\tb");
-    root.set("control", std::string("bell\x07"));
     root.set("empty", "");
     root.set("big", std::int64_t{1} << 40);
     root.set("negativeBig", -(std::int64_t{1} << 53) - 1);
@@ -235,6 +236,171 @@ TEST(Plist, ErrorsGiveTheLine) {
         "<plist>\n<dict>\n<key>a</key>\n<integer>zz</integer>\n</dict>\n</plist>\n", "lines.plist");
     ASSERT_FALSE(read.ok);
     EXPECT_EQ(read.error.rfind("lines.plist:4:", 0), 0U) << read.error;
+}
+
+// True when a conforming XML 1.0 reader takes every byte of `xml`: UTF-8, no
+// control character but tab, LF and CR, no U+FFFE or U+FFFF, and no character
+// reference but the writer's own "&#13;" for a CR.
+bool holdsOnlyXmlCharacters(const std::string& xml) {
+    if (!utf8::is_valid(xml.begin(), xml.end())) {
+        return false;
+    }
+    for (auto it = xml.begin(); it != xml.end();) {
+        const std::uint32_t cp = utf8::unchecked::next(it);
+        if ((cp < 0x20 && cp != '\t' && cp != '\n' && cp != '\r') || cp == 0xFFFE || cp == 0xFFFF) {
+            return false;
+        }
+    }
+    for (std::size_t at = xml.find("&#"); at != std::string::npos; at = xml.find("&#", at + 1)) {
+        if (xml.compare(at, 5, "&#13;") != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct NonXmlCase {
+    const char* name;
+    std::string text;
+    std::string kept;
+    int dropped;
+    friend void PrintTo(const NonXmlCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const NonXmlCase kNonXmlCases[] = {
+    {"StartOfHeading", std::string("ヒロ\x01イン"), "ヒロイン", 1},
+    {"Escape", std::string("\x1b[31mred\x1b[0m"), "[31mred[0m", 2},
+    {"Nul", std::string("ab\0cd", 5), "abcd", 1},
+    {"EveryLowControl",
+     std::string("a\x02\x08\x0B\x0C\x0E\x1F"
+                 "b"),
+     "ab", 6},
+    {"NonCharacters", "x\xEF\xBF\xBEy\xEF\xBF\xBFz", "xyz", 2},
+    {"LoneSurrogate",
+     "a\xED\xA0\x80"
+     "b",
+     "ab", 1},
+    {"NotUtf8",
+     "a\xFF"
+     "b\xE3\x81"
+     "c",
+     "abc", 2},
+    {"TabNewlineAndReturnStay", "a\tb\nc\r\nd\r", "a\tb\nc\r\nd\r", 0},
+    {"DeleteAndTheEdgesOfTheRangesStay",
+     "\x7F \xC2\x85 \xED\x9F\xBF \xEE\x80\x80 \xEF\xBF\xBD \xF4\x8F\xBF\xBF",
+     "\x7F \xC2\x85 \xED\x9F\xBF \xEE\x80\x80 \xEF\xBF\xBD \xF4\x8F\xBF\xBF", 0},
+};
+
+class PlistNonXml : public ::testing::TestWithParam<NonXmlCase> {};
+
+TEST_P(PlistNonXml, TheWriterDropsWhatXmlCannotHoldAndNamesOnlyTheKey) {
+    const NonXmlCase& c = GetParam();
+    Value root;
+    root.set("user_name", c.text);
+    root.set("coins", 120);
+    root.set("zz_after", "kept");
+    LogLines log;
+    const std::string xml = toPlistXml(root, "save/settings.plist");
+    EXPECT_TRUE(holdsOnlyXmlCharacters(xml)) << xml;
+    if (c.dropped == 0) {
+        EXPECT_TRUE(log.lines.empty()) << log.text();
+    } else {
+        ASSERT_EQ(log.lines.size(), 1U) << log.text();
+        const std::string count =
+            std::to_string(c.dropped) + (c.dropped == 1 ? " character " : " characters ");
+        EXPECT_EQ(log.lines[0],
+                  "plist: save/settings.plist: at 'user_name': dropped " + count + "XML cannot hold");
+    }
+
+    const engine::PlistReadResult read = parsePlist(xml, "save/settings.plist");
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.value["user_name"].asString(), c.kept);
+    EXPECT_EQ(read.value["coins"], Value(120));
+    EXPECT_EQ(read.value["zz_after"], Value("kept"));
+    EXPECT_EQ(log.lines.size(), c.dropped == 0 ? 0U : 1U) << "reading the clean file logs nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlistNonXml, ::testing::ValuesIn(kNonXmlCases),
+                         [](const ::testing::TestParamInfo<NonXmlCase>& param) { return param.param.name; });
+
+TEST(Plist, TheWriterCleansKeysAndNamesNestedPlaces) {
+    Value root;
+    root.set(std::string("user\x01name"), "a");
+    Value& outer = root.set("outer", Value(ValueMap{}));
+    Value& list = outer.set("list", Value(ValueVector{}));
+    list.push("fine");
+    list.push(std::string("bad\x1b"));
+    LogLines log;
+    const std::string xml = toPlistXml(root);
+    EXPECT_TRUE(holdsOnlyXmlCharacters(xml)) << xml;
+    EXPECT_TRUE(log.any("plist: at 'username': dropped 1 character XML cannot hold from the key"))
+        << log.text();
+    EXPECT_TRUE(log.any("plist: at 'outer/list[1]': dropped 1 character XML cannot hold")) << log.text();
+    EXPECT_EQ(log.lines.size(), 2U) << log.text();
+
+    const engine::PlistReadResult read = parsePlist(xml, "nested.plist");
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.value["username"], Value("a"));
+    EXPECT_EQ(read.value["outer"]["list"], Value(ValueVector{Value("fine"), Value("bad")}));
+}
+
+// What an older writer left (pugixml's "&#01;" references), what a hand edit
+// leaves (raw bytes, any reference): the reader drops the character, names the
+// file, the line and the key, and reads every other key.
+TEST(Plist, TheReaderDropsControlCharactersAndKeepsTheRestOfTheFile) {
+    struct Case {
+        const char* name;
+        std::string inside;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"older writer's reference", "ヒロ&#01;イン", "ヒロイン"},
+        {"decimal reference", "a&#1;b", "ab"},
+        {"hex reference", "a&#x1b;b", "ab"},
+        {"raw start of heading",
+         std::string("a\x01"
+                     "b"),
+         "ab"},
+        {"raw escape",
+         std::string("a\x1b"
+                     "b"),
+         "ab"},
+        {"raw NUL", std::string("a\0b", 3), "ab"},
+        {"NUL reference", "a&#0;b", "ab"},
+        {"NUL hex reference", "a&#x00;b", "ab"},
+        {"non-character reference", "a&#xFFFE;b", "ab"},
+        {"surrogate reference", "a&#xD800;b", "ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string xml =
+            wrap("<dict>\n<key>coins</key><integer>7</integer>\n<key>user_name</key><string>" + c.inside +
+                 "</string>\n<key>zz_after</key><string>kept</string>\n</dict>");
+        LogLines log;
+        const engine::PlistReadResult read = parsePlist(xml, "hand.plist");
+        ASSERT_TRUE(read.ok) << read.error;
+        EXPECT_EQ(read.value["user_name"].asString(), c.kept);
+        EXPECT_EQ(read.value["coins"], Value(7));
+        EXPECT_EQ(read.value["zz_after"], Value("kept"));
+        ASSERT_EQ(log.lines.size(), 1U) << log.text();
+        EXPECT_EQ(log.lines[0], "plist: hand.plist:5: at 'user_name': dropped 1 character XML cannot hold");
+    }
+}
+
+TEST(Plist, TheReaderKeepsTabNewlineReturnAndLiteralCdata) {
+    const std::string xml =
+        wrap(std::string("<dict><key>ws</key><string>a\tb\nc&#9;&#10;&#13;</string>"
+                         "<key>cdata</key><string><![CDATA[&#0; and &#1; stay text]]></string>"
+                         "<key>key\x01</key><string>x</string></dict>"));
+    LogLines log;
+    const engine::PlistReadResult read = parsePlist(xml, "kept.plist");
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.value["ws"].asString(), "a\tb\nc\t\n\r");
+    EXPECT_EQ(read.value["cdata"].asString(), "&#0; and &#1; stay text");
+    EXPECT_EQ(read.value["key"], Value("x"));
+    ASSERT_EQ(log.lines.size(), 1U) << log.text();
+    EXPECT_EQ(log.lines[0],
+              "plist: kept.plist:4: at 'key': dropped 1 character XML cannot hold from the key");
 }
 
 TEST(Plist, ReadsAFile) {

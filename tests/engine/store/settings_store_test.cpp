@@ -139,6 +139,70 @@ TEST_F(SettingsStoreTest, FlushAndReopen) {
     EXPECT_EQ(onDisk.value, store.snapshot()) << "the file is a plain plist dict";
 }
 
+// A name typed with a control character (a paste, an odd keyboard) must not
+// make the whole file unreadable: the save keeps everything else.
+TEST_F(SettingsStoreTest, ControlCharactersInAStringAreDroppedOnWriteAndTheFileStaysReadable) {
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.open(path));
+        store.setString("user_name", std::string("ひ\x01よ\x1bり"));
+        store.setString("motto", "tab\tnewline\nreturn\r");
+        store.setInt("coins", 120);
+        store.setBool("tutorialDone", true);
+        LogLines log;
+        ASSERT_TRUE(store.flush());
+        ASSERT_EQ(log.lines.size(), 1U) << log.text();
+        EXPECT_EQ(log.lines[0], "plist: " + path + ": at 'user_name': dropped 2 characters XML cannot hold");
+    }
+    const std::string onDisk = readOrEmpty(path);
+    EXPECT_EQ(onDisk.find("&#1;"), std::string::npos) << onDisk;
+    EXPECT_EQ(onDisk.find("&#01;"), std::string::npos) << onDisk;
+    EXPECT_EQ(onDisk.find('\x1b'), std::string::npos) << onDisk;
+
+    LogLines log;
+    SettingsStore reopened;
+    ASSERT_TRUE(reopened.open(path));
+    EXPECT_TRUE(log.lines.empty()) << log.text();
+    EXPECT_EQ(reopened.getString("user_name", ""), "ひより");
+    EXPECT_EQ(reopened.getString("motto", ""), "tab\tnewline\nreturn\r");
+    EXPECT_EQ(reopened.getInt("coins", 0), 120);
+    EXPECT_TRUE(reopened.getBool("tutorialDone", false));
+}
+
+// A file by an older build (which wrote "&#01;") or by hand (a raw byte) is
+// loaded whole, not swapped for the backup: only the character goes.
+TEST_F(SettingsStoreTest, AStoredControlCharacterIsDroppedOnLoadAndEveryOtherKeyLoads) {
+    writeFileOrDie(path,
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                   "<plist version=\"1.0\">\n"
+                   "<dict>\n"
+                   "\t<key>coins</key>\n"
+                   "\t<integer>120</integer>\n"
+                   "\t<key>motto</key>\n"
+                   "\t<string>a\tb&#13;</string>\n"
+                   "\t<key>old_name</key>\n"
+                   "\t<string>ひ&#01;より</string>\n"
+                   "\t<key>user_name</key>\n"
+                   "\t<string>ひ\x01より</string>\n"
+                   "\t<key>zz_last</key>\n"
+                   "\t<true/>\n"
+                   "</dict>\n"
+                   "</plist>\n");
+    LogLines log;
+    SettingsStore store;
+    ASSERT_TRUE(store.open(path));
+    EXPECT_EQ(store.getString("user_name", ""), "ひより");
+    EXPECT_EQ(store.getString("old_name", ""), "ひより");
+    EXPECT_EQ(store.getString("motto", ""), "a\tb\r");
+    EXPECT_EQ(store.getInt("coins", 0), 120);
+    EXPECT_TRUE(store.getBool("zz_last", false));
+    EXPECT_EQ(store.snapshot().size(), 5U);
+    EXPECT_FALSE(log.any("damaged")) << log.text();
+    ASSERT_EQ(log.lines.size(), 2U) << log.text();
+    EXPECT_EQ(log.lines[0], "plist: " + path + ":9: at 'old_name': dropped 1 character XML cannot hold");
+    EXPECT_EQ(log.lines[1], "plist: " + path + ":11: at 'user_name': dropped 1 character XML cannot hold");
+}
+
 TEST_F(SettingsStoreTest, AnUnchangedFlushSkipsTheWrite) {
     SettingsStore store;
     ASSERT_TRUE(store.open(path));

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 using storytest::StoryTest;
@@ -35,6 +37,42 @@ TEST_F(StoryTest, LettersAppearOneEveryTenthOfASecondOrFasterBySpeed) {
         EXPECT_EQ(visibleLetters(*label), c.letters) << "speed " << c.speed;
         EXPECT_FALSE(screen.scenario().isTyping);
         EXPECT_TRUE(arrowShown(screen));
+    }
+}
+
+// A line whose last letter draws nothing (a space, a line break, a full-width
+// space) still ends typing on that letter's turn, as a line of glyphs does;
+// the player then goes on with one tap, not two.
+TEST_F(StoryTest, TypingEndsOnTheLastLettersTurnWhateverThatLetterDraws) {
+    struct Case {
+        const char* text;
+        bool lastLetterDraws;
+    };
+    const Case cases[] = {{"あい ", false}, {"あい\n", false}, {"あい　", false}, {"あいう", true}};
+    glowup::Common& screen = open(glowup::scene_id::kGallery);
+    screen.startScenario(60);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(testing::Message() << "line " << i + 1);
+        if (i > 0) {
+            tapBackground();  // the arrow is up: the tap shows the next line
+        }
+        ASSERT_EQ(screen.scenario().currentText, c.text);
+        game.harness().advanceFrames(1);
+        engine::Label* label = lineLabel(screen);
+        ASSERT_NE(label, nullptr);
+        ASSERT_EQ(label->letterCount(), 3U);
+        EXPECT_EQ(label->letter(2) != nullptr, c.lastLetterDraws);
+
+        // Three letters: the first at once, typing ends two steps later.
+        EXPECT_TRUE(screen.scenario().isTyping);
+        game.harness().advance(0.1);
+        EXPECT_TRUE(screen.scenario().isTyping);
+        EXPECT_FALSE(arrowShown(screen));
+        game.harness().advance(0.1);
+        EXPECT_FALSE(screen.scenario().isTyping);
+        EXPECT_TRUE(arrowShown(screen));
+        EXPECT_EQ(visibleLetters(*label), c.lastLetterDraws ? 3 : 2);
     }
 }
 
