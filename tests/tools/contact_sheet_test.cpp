@@ -1,6 +1,6 @@
 // Every sprite sheet of the built asset tree on one picture, each under its
-// name, to look over the art at a glance: showcase/contact_sheet.png in the
-// test's working folder. The test also holds each sheet to loading cleanly.
+// name, to look over the art at a glance: contact_sheet.png in the build
+// tree's showcase folder. The test also holds each sheet to loading cleanly.
 
 #include "engine/backend/headless_backend.h"
 #include "engine/core/file_system.h"
@@ -15,6 +15,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "support/log_lines.h"
+#include "support/showcase.h"
 
 #include <gtest/gtest.h>
 
@@ -91,8 +92,7 @@ TEST(ContactSheetTest, EverySheetLoadsAndIsShownUnderItsName) {
     director.runWithScene(std::move(scene));
     director.tick(1.0 / 60);
     backend.render(director);
-    fs::create_directories("showcase");
-    EXPECT_TRUE(backend.savePng("showcase/contact_sheet.png"));
+    EXPECT_TRUE(backend.savePng(testsupport::showcaseFile("contact_sheet.png")));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // One screen with a piece of each media and widget kind of the engine, drawn
 // from the built asset tree: a bitmap-font label, a button, a nine-slice
 // window, a progress bar at 40 % and an armature in mid-movement. The picture
-// is kept at showcase/engine_showcase.png in the test's working folder.
+// is kept as engine_showcase.png in the build tree's showcase folder.
 
 #include "engine/anim/armature.h"
 #include "engine/anim/armature_animation.h"
@@ -20,10 +20,9 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "support/showcase.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -94,8 +93,7 @@ TEST(EngineShowcaseTest, EveryKindOfPictureDrawsFromTheBuiltAssets) {
     EXPECT_NEAR(shown.size.width, progress->contentSize().width * 0.4f, 1.0f);
 
     backend.render(director);
-    std::filesystem::create_directories("showcase");
-    EXPECT_TRUE(backend.savePng("showcase/engine_showcase.png"));
+    EXPECT_TRUE(backend.savePng(testsupport::showcaseFile("engine_showcase.png")));
 }
 
 }  // namespace

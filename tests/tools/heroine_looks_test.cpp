@@ -1,6 +1,6 @@
 // The heroine in each of her fourteen looks, side by side, from the built
-// armatures: showcase/heroine_looks.png in the test's working folder. Each
-// look must load with every movement the game plays on her.
+// armatures: heroine_looks.png in the build tree's showcase folder. Each look
+// must load with every movement the game plays on her.
 
 #include "engine/anim/armature.h"
 #include "engine/anim/armature_animation.h"
@@ -13,11 +13,12 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "support/log_lines.h"
+#include "support/showcase.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -61,8 +62,7 @@ TEST(HeroineLooksTest, EveryLookLoadsWithHerMovementsAndStandsInARow) {
         director.endFrame();
     }
     backend.render(director);
-    std::filesystem::create_directories("showcase");
-    EXPECT_TRUE(backend.savePng("showcase/heroine_looks.png"));
+    EXPECT_TRUE(backend.savePng(testsupport::showcaseFile("heroine_looks.png")));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A few of the game's screens and windows straight from their layout files,
-// over the home room: showcase/layout_<name>.png in the test's working
-// folder. Every layout must load without a single complaint.
+// over the home room: layout_<name>.png in the build tree's showcase folder.
+// Every layout must load without a single complaint.
 
 #include "engine/backend/headless_backend.h"
 #include "engine/core/file_system.h"
@@ -15,10 +15,11 @@
 #include "engine/ui/widget.h"
 #include "game/scenes/common.h"
 #include "support/log_lines.h"
+#include "support/showcase.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -56,8 +57,7 @@ TEST_P(LayoutRenders, LoadsCleanlyAndDraws) {
     director.runWithScene(std::move(scene));
     director.tick(1.0 / 60);
     backend.render(director);
-    std::filesystem::create_directories("showcase");
-    EXPECT_TRUE(backend.savePng("showcase/layout_" + name + ".png"));
+    EXPECT_TRUE(backend.savePng(testsupport::showcaseFile("layout_" + name + ".png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LayoutRenders,

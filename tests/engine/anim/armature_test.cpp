@@ -12,6 +12,7 @@
 #include "anim_stage.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/color_layer.h"
+#include "support/showcase.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST(Armature, RendersInMidMovement) {
     puppet->animation().play("wave");
     stage.step(10);  // the arm is raised 40 degrees
     stage.backend.render(stage.director);
-    ASSERT_TRUE(stage.backend.savePng("/tmp/anim_armature.png"));
+    ASSERT_TRUE(stage.backend.savePng(testsupport::showcaseFile("armature_wave.png")));
 
     // Arm pivot at (320 + 2 * (30 - 45), 400 + 2 * 60) = (290, 520) in design
     // units; 100 units along the raised arm is (290 + 100 cos 40, 520 + 100 sin 40).

@@ -112,8 +112,9 @@ TEST_F(FileSystemTest, ReadsBinaryFilesWhole) {
 TEST(FileSystem, WritablePath) {
     FileSystem files;
     EXPECT_EQ(files.writablePath(), "");
-    files.setWritablePath("/home/player/.local/share/glowup");
-    EXPECT_EQ(files.writablePath(), "/home/player/.local/share/glowup");
+    const TempDir data;
+    files.setWritablePath(data.path());
+    EXPECT_EQ(files.writablePath(), data.path());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/settings_store.h"
 #include "support/log_lines.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -148,22 +149,23 @@ TEST(HarnessTest, TheStoreLivesInTheTemporaryDataFolderWhichGoesWithTheHarness) 
 }
 
 TEST(HarnessTest, AGivenDataFolderIsKeptAndReopened) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "glowup-harness-kept-test";
-    std::filesystem::remove_all(dir);
+    // A folder of this run's own that does not exist yet, as on a first launch.
+    const testsupport::TempDir parent;
+    const std::string dir = parent.file("data");
     {
         Harness::Options options;
-        options.dataDir = dir.string();
+        options.dataDir = dir;
         Booted b(options);
         b.harness->store().setString("name", "ゆめ");
         ASSERT_TRUE(b.harness->store().flush());
     }
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "store.plist"));
     {
         Harness::Options options;
-        options.dataDir = dir.string();
+        options.dataDir = dir;
         Booted b(options);
         EXPECT_EQ(b.harness->store().getString("name", ""), "ゆめ");
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

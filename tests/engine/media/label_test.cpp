@@ -8,6 +8,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "support/log_lines.h"
+#include "support/showcase.h"
 #include "tests/engine/media/bitmap_font_fixture.h"
 
 #include <gtest/gtest.h>
@@ -382,7 +383,7 @@ TEST_F(LabelTest, DrawsCentredLinesWithARecolouredLetter) {
     label->setPosition(320, 568);
     label->letter(5)->setColor(accent);
     stage.frame();
-    ASSERT_TRUE(backend.savePng("/tmp/fonts_label.png"));
+    ASSERT_TRUE(backend.savePng(testsupport::showcaseFile("label_lines.png")));
 
     EXPECT_EQ(stage.pixelAt(label->letter(1)), (Color4{ink.r, ink.g, ink.b, 255}));
     EXPECT_EQ(stage.pixelAt(label->letter(5)), (Color4{accent.r, accent.g, accent.b, 255}));

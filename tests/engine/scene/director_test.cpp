@@ -18,6 +18,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/view.h"
 #include "support/log_lines.h"
+#include "support/showcase.h"
 #include "support/stage.h"
 
 namespace {
@@ -248,7 +249,8 @@ TEST(DirectorFadePixels, OldSceneFadesOutToTheColourAndTheNewOneFadesIn) {
 }
 
 // A small scene (colour layers and a sprite) half covered by a fade through
-// black; written to /tmp/coretests_scene.png for a look.
+// black; kept as director_fade.png in the build tree's showcase folder for a
+// look.
 TEST(DirectorFadePixels, MidFadeScreenshot) {
     HeadlessBackend backend({320, 568});
     Director director;
@@ -281,7 +283,7 @@ TEST(DirectorFadePixels, MidFadeScreenshot) {
     director.replaceScene(std::move(next), Transition::fade(1.0));
     step(director, 15);
     backend.render(director);
-    ASSERT_TRUE(backend.savePng("/tmp/coretests_scene.png"));
+    ASSERT_TRUE(backend.savePng(testsupport::showcaseFile("director_fade.png")));
 
     const auto near = [](Color4 p, Color3 want) {
         return std::abs(p.r - want.r) <= 2 && std::abs(p.g - want.g) <= 2 && std::abs(p.b - want.b) <= 2;

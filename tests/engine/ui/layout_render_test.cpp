@@ -1,14 +1,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "support/log_lines.h"
+#include "support/showcase.h"
 #include "ui_fixture.h"
 
 namespace {
 
 namespace ui = engine::ui;
 
-// Draws a whole layout as a player would see it and keeps the picture in
-// /tmp/ui_layout.png: a dark screen panel, a nine-slice dialog, a title, a
+// Draws a whole layout as a player would see it and keeps the picture as
+// ui_layout.png in the build tree's showcase folder: a dark screen panel, a nine-slice dialog, a title, a
 // scroll view clipping its rows, an empty edit box showing its placeholder and
 // two buttons (the right one not bright).
 class LayoutRenderTest : public uitest::UiFixture {
@@ -37,7 +38,7 @@ TEST_F(LayoutRenderTest, DrawsPanelImageButtonsAndAClippedList) {
     list->setScrollOffset(130);
     step();
     render();
-    ASSERT_TRUE(backend.savePng("/tmp/ui_layout.png"));
+    ASSERT_TRUE(backend.savePng(testsupport::showcaseFile("ui_layout.png")));
 
     // The screen panel shows around the dialog.
     EXPECT_EQ(at(10, 10), (engine::Color4{40, 60, 90, 255}));
