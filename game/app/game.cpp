@@ -6,6 +6,7 @@
 #include "engine/core/plist.h"
 #include "engine/core/value.h"
 #include "game/app/game_manager.h"
+#include "game/dialogs/evolution_dialog.h"
 #include "game/platform/host.h"
 
 namespace glowup {
@@ -15,7 +16,9 @@ Game::Game(engine::Engine& engine, std::unique_ptr<Host> host)
       host_(std::move(host)),
       hostEvents_(engine.notifications(), *host_),
       sounds_(engine),
-      counters_(engine.store()) {}
+      counters_(engine.store()) {
+    hostEvents_.setShareClosed(&EvolutionDialog::postShareCallBack);
+}
 
 Game::~Game() = default;
 

@@ -17,7 +17,7 @@
 #include "game/platform/host.h"
 #include "game/platform/pinwheel.h"
 #include "game/platform/recording_host.h"
-#include "game/scenes/scene_directory.h"
+#include "game/scenes/scene_router.h"
 
 namespace glowup {
 
@@ -52,9 +52,7 @@ bool GameApp::didFinishLaunching(engine::Engine& engine) {
     director.setShowStats(false);
     director.setFrameInterval(1.0 / 60.0);
 
-    GameManager& manager = game_->manager();
-    manager.sceneId = scene_id::kSplash;
-    std::unique_ptr<engine::Scene> splash = scenes::makeSplash(*game_);
+    std::unique_ptr<engine::Scene> splash = scene_router::build(*game_, scene_id::kSplash);
 
     engine::SettingsStore& store = engine.store();
     store.setInt(keys::kLaunchingCount, store.getInt(keys::kLaunchingCount, 0) + 1);

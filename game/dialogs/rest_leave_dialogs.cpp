@@ -10,7 +10,7 @@
 #include "game/app/store_keys.h"
 #include "game/dialogs/dialog_frame.h"
 #include "game/scenes/common.h"
-#include "game/scenes/hud/scene_switch.h"
+#include "game/scenes/scene_router.h"
 
 #include <algorithm>
 #include <cassert>
@@ -63,7 +63,7 @@ engine::ui::Widget* LeaveDialogs::createOutingConfirm() {
         }
         store.setInt(keys::kLifeCount, std::max(hearts - 1, 0));
         store.flush();
-        hud::openScreen(game, scene_id::kOuting, kOutingFadeSeconds);
+        scene_router::open(game, scene_id::kOuting, engine::Transition::fade(kOutingFadeSeconds));
     });
     return dialog;
 }
@@ -82,7 +82,7 @@ engine::ui::Widget* LeaveDialogs::createGoHome(int targetSceneId) {
             target = scene_id::kHome;
         }
         game.manager().previousSceneId = scene_id::kOuting;
-        hud::openScreen(game, target, kLeaveFadeSeconds);
+        scene_router::open(game, target, engine::Transition::fade(kLeaveFadeSeconds));
     });
     return dialog;
 }

@@ -13,6 +13,9 @@ void HostEvents::movieAdsCallBack() {
 
 void HostEvents::postShareNotification() {
     engine::log::line("host: back from the share sheet");
+    if (shareClosed_) {
+        shareClosed_();
+    }
 }
 
 }  // namespace glowup

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 namespace engine {
 class NotificationCenter;
 }
@@ -20,10 +23,12 @@ public:
     // A rewarded video was watched to the end: the game pays out, and the
     // next video is preloaded.
     void movieAdsCallBack();
-    // The player came back from the share sheet.
+    // The player came back from the share sheet: `shareClosed` hears it.
     void postShareNotification();
+    void setShareClosed(std::function<void()> shareClosed) { shareClosed_ = std::move(shareClosed); }
 
 private:
+    std::function<void()> shareClosed_;
     engine::NotificationCenter& notifications_;
     Host& host_;
 };

@@ -43,7 +43,8 @@
 #include "game/scenario/text_box.h"
 #include "game/scenario/tutorial.h"
 #include "game/scenario/typewriter.h"
-#include "game/scenes/scene_directory.h"
+#include "game/scenes/hud/hearts.h"
+#include "game/scenes/scene_router.h"
 
 #include <fmt/format.h>
 
@@ -73,6 +74,7 @@ const char* const Common::kSharedSheets[26] = {
 Common::Common(Game& game)
     : game_(game),
       settings_(game.settings()),
+      hearts_(std::make_unique<Hearts>(*this)),
       textBox_(std::make_unique<TextBox>(*this)),
       typewriter_(std::make_unique<Typewriter>(*this)),
       runner_(std::make_unique<ScenarioRunner>(*this)),
@@ -92,10 +94,12 @@ Common::Common(Game& game)
     const engine::Size window = game_.engine().director().windowSize();
     setContentSize(window);
     game_.sounds().stopAllSe();
-    game_.engine().notifications().addObserver(this, kMovieShowNotification,
-                                               [this](const engine::Value&) { callMovieDialog(); });
+    observe(kMovieShowNotification, [this] { callMovieDialog(); });
     loadSharedSheets();
     buildWalkAnimations();
+    if (!hearts_->isCountingDown()) {
+        hearts_->startLifeCountDown();
+    }
     playBackgroundMusic();
 
     GameManager& manager = game_.manager();
@@ -123,6 +127,15 @@ Common::~Common() {
 
 engine::SettingsStore& Common::store() {
     return game_.store();
+}
+
+void Common::observe(std::string name, std::function<void()> callback) {
+    game_.engine().notifications().addObserver(this, std::move(name),
+                                               [this, callback = std::move(callback)](const engine::Value&) {
+                                                   if (isRunning()) {
+                                                       callback();
+                                                   }
+                                               });
 }
 
 void Common::loadSharedSheets() {
@@ -159,8 +172,7 @@ void Common::addSkipButton() {
         game_.sounds().playSE(22);
         sender.setEnabled(false);
         initVr();
-        game_.engine().director().replaceScene(scenes::makeGallery(game_),
-                                               engine::Transition::fade(kGalleryFadeSeconds));
+        scene_router::open(game_, scene_id::kGallery, engine::Transition::fade(kGalleryFadeSeconds));
     });
     addChild(std::move(button), kSkipButtonZ, "btnReplaySkip");
 }
@@ -171,8 +183,7 @@ void Common::positionFillDefference(engine::Node& node) const {
 }
 
 void Common::replaceTop(double duration) {
-    game_.manager().sceneId = scene_id::kHome;
-    game_.engine().director().replaceScene(scenes::makeHome(game_), engine::Transition::fade(duration));
+    scene_router::open(game_, scene_id::kHome, engine::Transition::fade(duration));
 }
 
 void Common::playBackgroundMusic() {
@@ -307,9 +318,7 @@ int Common::getKeyCount(const engine::Value& dictionary) {
 
 void Common::restartGame() {
     restartGameData(store(), game_.manager());
-    game_.manager().sceneId = scene_id::kPrologue;
-    game_.engine().director().replaceScene(scenes::makePrologue(game_),
-                                           engine::Transition::fade(kRestartFadeSeconds));
+    scene_router::open(game_, scene_id::kPrologue, engine::Transition::fade(kRestartFadeSeconds));
 }
 
 bool Common::isLeapYear(int year) {

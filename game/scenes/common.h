@@ -4,6 +4,7 @@
 #include "engine/ui/edit_box.h"
 #include "game/scenario/scene_flags.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ namespace glowup {
 class CharacterPortraits;
 class DialogFrame;
 class Game;
+class Hearts;
 class HelpDialog;
 class LeaveDialogs;
 class MovieDialog;
@@ -41,9 +43,9 @@ struct ScenarioState;
 
 // The base of every screen of the game (a full-screen layer inside an engine
 // scene). Its construction does what every screen needs: the configuration,
-// the shared sheets and walk animations, the music of the screen, the skip
-// button of a gallery replay, and the review prompt at the chapters that ask
-// for it. It also answers the edit boxes of the game.
+// the shared sheets and walk animations, the heart countdown, the music of
+// the screen, the skip button of a gallery replay, and the review prompt at
+// the chapters that ask for it. It also answers the edit boxes of the game.
 //
 // Screens are built in two steps: construct, then init() (false when the
 // screen could not be set up; it then shows what it has).
@@ -68,6 +70,15 @@ public:
     Game& game() { return game_; }
     const engine::Value& settings() const { return *settings_; }
     engine::SettingsStore& store();
+    // The hearts of this screen: their countdown runs from construction on
+    // every screen (one per screen, so it is never scheduled twice); their
+    // display is on the tab bar of the screens that have one.
+    Hearts& hearts() { return *hearts_; }
+
+    // Hears the notification `name` for as long as this screen lives, but
+    // only while it is the running screen: during a fade the screen going
+    // away and the one coming in never both act on one post.
+    void observe(std::string name, std::function<void()> callback);
 
     // ---- shared operations ------------------------------------------------
     // Hangs a full-screen layout from the top-left corner of the screen.
@@ -274,6 +285,7 @@ private:
     Game& game_;
     std::shared_ptr<const engine::Value> settings_;
     SceneFlags flags_;
+    std::unique_ptr<Hearts> hearts_;
     std::unique_ptr<TextBox> textBox_;
     std::unique_ptr<Typewriter> typewriter_;
     std::unique_ptr<ScenarioRunner> runner_;

@@ -22,7 +22,7 @@
 #include "game/dialogs/data_format.h"
 #include "game/dialogs/store_links.h"
 #include "game/platform/host.h"
-#include "game/scenes/scene_directory.h"
+#include "game/scenes/scene_router.h"
 #include "game/scenes/vr_top_scene.h"
 
 #include <fmt/format.h>
@@ -353,7 +353,7 @@ void GalleryScene::onEntry(engine::ui::Widget& slot, const GalleryEntry& entry) 
 void GalleryScene::startReplay(const GalleryEntry& entry) {
     GameManager& manager = game().manager();
     engine::SettingsStore& s = store();
-    std::unique_ptr<engine::Scene> next;
+    int next = scene_id::kGallery;
     switch (entry.kind) {
         case GalleryEntry::Kind::Opening:
             s.setBool(keys::kShowOpDialog, true);
@@ -362,8 +362,7 @@ void GalleryScene::startReplay(const GalleryEntry& entry) {
             manager.isOpeningReplay = true;
             manager.replayEvolved = 0;
             manager.previousSceneId = scene_id::kGallery;
-            manager.sceneId = scene_id::kPrologue;
-            next = scenes::makePrologue(game());
+            next = scene_id::kPrologue;
             break;
         case GalleryEntry::Kind::Tutorial:
             s.setBool(keys::kShowTutorialDialog, true);
@@ -374,8 +373,7 @@ void GalleryScene::startReplay(const GalleryEntry& entry) {
             manager.tutorialStep = 1;
             manager.replayEvolved = 0;
             manager.previousSceneId = scene_id::kGallery;
-            manager.sceneId = scene_id::kReplayHome;
-            next = VrTopScene::createScene(game());
+            next = scene_id::kReplayHome;
             break;
         case GalleryEntry::Kind::Chapter:
             if (!s.getBool(keys::showStory(entry.number), false)) {
@@ -390,14 +388,12 @@ void GalleryScene::startReplay(const GalleryEntry& entry) {
             manager.isOpeningReplay = false;
             manager.replayEvolved = entry.number;
             manager.previousSceneId = scene_id::kGallery;
-            manager.sceneId = scene_id::kReplayHome;
-            next = VrTopScene::createScene(game());
+            next = scene_id::kReplayHome;
             break;
         case GalleryEntry::Kind::Illust:
             return;
     }
-    game().engine().director().replaceScene(
-        std::move(next), engine::Transition::fade(kReplayFadeSeconds, engine::Color3::white()));
+    scene_router::open(game(), next, engine::Transition::fade(kReplayFadeSeconds, engine::Color3::white()));
 }
 
 engine::ui::Widget* GalleryScene::openView(const char* layout, int id) {

@@ -13,7 +13,7 @@
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
 #include "game/app/store_keys.h"
-#include "game/scenes/scene_directory.h"
+#include "game/scenes/scene_router.h"
 
 namespace glowup {
 
@@ -46,16 +46,8 @@ void LoadingScene::onTransitionFinished() {
 void LoadingScene::movementEvent() {
     if (events_ >= 3 && !leaving_) {
         leaving_ = true;
-        GameManager& manager = game().manager();
-        std::unique_ptr<engine::Scene> next;
-        if (store().getBool(keys::kShowOpening, false)) {
-            manager.sceneId = scene_id::kHome;
-            next = scenes::makeHome(game());
-        } else {
-            manager.sceneId = scene_id::kPrologue;
-            next = scenes::makePrologue(game());
-        }
-        game().engine().director().replaceScene(std::move(next), engine::Transition::fade(kLeaveFadeSeconds));
+        const int next = store().getBool(keys::kShowOpening, false) ? scene_id::kHome : scene_id::kPrologue;
+        scene_router::open(game(), next, engine::Transition::fade(kLeaveFadeSeconds));
     }
     ++events_;
 }

@@ -28,7 +28,7 @@
 #include "game/app/levels.h"
 #include "game/app/sounds.h"
 #include "game/app/store_keys.h"
-#include "game/scenes/hud/scene_switch.h"
+#include "game/scenes/scene_router.h"
 
 #include <fmt/format.h>
 
@@ -196,13 +196,8 @@ double tenths(std::uint32_t r, std::uint32_t spread, std::uint32_t base) {
 
 }  // namespace
 
-OutsideScene::OutsideScene(Game& game) : Common(game), hud_(*this), hearts_(*this) {
-    // Hearts come back while she is out too.
-    hearts_.wire(hud_.hooks());
-    hearts_.startLifeCountDown();
-    game.engine().notifications().addObserver(this, kCallEnemyNotification,
-                                              [this](const engine::Value&) { showEnemyCharacter(); });
-    hud_.hooks().askGoHome = [this](int target) { askGoHome(target); };
+OutsideScene::OutsideScene(Game& game) : Common(game), hud_(*this) {
+    observe(kCallEnemyNotification, [this] { showEnemyCharacter(); });
 }
 
 OutsideScene::~OutsideScene() {
@@ -735,10 +730,6 @@ void OutsideScene::goHome() {
             replaceTop(kHomeFadeSeconds);
         },
         kGoHomeDelay);
-}
-
-void OutsideScene::askGoHome(int targetSceneId) {
-    createGoHomeDialog(targetSceneId);
 }
 
 }  // namespace glowup

@@ -130,7 +130,6 @@ public:
     void goHome();
 
     Hud& hud() { return hud_; }
-    Hearts& hearts() { return hearts_; }
     engine::ui::Widget* streetLayout() const { return street_; }
     engine::Armature* heroine() const;
     // The passer-by with this tag, or null once it is gone.
@@ -155,8 +154,6 @@ private:
     void payOut(engine::Sprite& passerby, int kind);
     void showPayoutEffect(engine::Sprite& passerby, int kind, int amount);
     void finishTalk(int tag);
-    // The go-home question of a tab press.
-    void askGoHome(int targetSceneId);
     // The configuration's frame for a passer-by (`key` "name" or "attack").
     std::shared_ptr<const engine::SpriteFrame> passerbyFrame(int kind, const char* key);
     // Turns `heroine` toward `x` (she faces left while her scale is positive).
@@ -167,7 +164,6 @@ private:
     bool tutorialOver();
 
     Hud hud_;
-    Hearts hearts_;
     engine::ui::Widget* street_ = nullptr;
     NodeRef iris_;
     int engaged_ = 0;

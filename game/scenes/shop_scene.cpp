@@ -77,9 +77,7 @@ std::string slotWhere(int page, int index, std::string_view key) {
 ShopScene::ShopScene(Game& game) : ShopScene(game, false) {}
 
 ShopScene::ShopScene(Game& game, bool replayCopy) : Common(game), replayCopy_(replayCopy), hud_(*this) {
-    game.engine().notifications().addObserver(this,
-                                              replayCopy_ ? kReplayUpdateNotification : kUpdateNotification,
-                                              [this](const engine::Value&) { updateShop(); });
+    observe(replayCopy_ ? kReplayUpdateNotification : kUpdateNotification, [this] { updateShop(); });
 }
 
 ShopScene::~ShopScene() {

@@ -7,7 +7,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "game/app/game.h"
-#include "game/scenes/scene_directory.h"
+#include "game/scenes/scene_router.h"
 
 namespace glowup {
 
@@ -25,7 +25,7 @@ void SplashScene::onTransitionFinished() {
 }
 
 void SplashScene::replaceLoadScene(float) {
-    game().engine().director().replaceScene(scenes::makeLoading(game()));
+    scene_router::openLoading(game());
     engine::log::line("splashおわり");
 }
 

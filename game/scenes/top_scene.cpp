@@ -118,21 +118,26 @@ bool videoOfferDrawn(int frequency, int rateWhenZero, std::uint32_t draw) {
     return static_cast<std::int64_t>(draw % 100) < rate;
 }
 
-TopScene::TopScene(Game& game) : Common(game), hud_(*this), hearts_(*this) {
-    engine::NotificationCenter& notifications = game.engine().notifications();
-    notifications.addObserver(this, kMoveNotification, [this](const engine::Value&) { moveAnimation(); });
-    notifications.addObserver(this, kShowCharacterNotification,
-                              [this](const engine::Value&) { showCharacter(); });
+TopScene::TopScene(Game& game)
+    : Common(game),
+      hud_(*this),
+      evolution_(*this, &hud_.header()),
+      itemBar_(*this, hud_, &hearts(), evolution_) {
+    observe(kMoveNotification, [this] { moveAnimation(); });
+    observe(kShowCharacterNotification, [this] { showCharacter(); });
     // Leaving for an outing ends her wandering for good on this screen.
     hud_.hooks().leaveHome = [this] {
         flags().heroineBusy = true;
         leaving_ = true;
     };
-    hearts_.wire(hud_.hooks());
-    hearts_.startLifeCountDown();
+    itemBar_.wire(hud_.hooks());
+    hud_.hooks().evolve = [this] { evolve(); };
+    evolution_.onFlashEnd = [this] { itemBar_.setItemUseMark(false); };
 }
 
-TopScene::~TopScene() = default;
+TopScene::~TopScene() {
+    game().engine().notifications().removeAllObservers(this);
+}
 
 std::unique_ptr<engine::Scene> TopScene::createScene(Game& game) {
     return createSceneWith<TopScene>(game);
@@ -148,7 +153,7 @@ bool TopScene::init() {
     hud_.header().updateExpGauge();
     hud_.header().updateExpLabel();
     hud_.tabBar().createTabBar();
-    // The item bar (game/dialogs/item_bar.h) joins here.
+    itemBar_.createItemBar();
 
     showCharacter();
     schedule(
@@ -485,6 +490,11 @@ void TopScene::onTransitionFinished() {
     enter(chooseHomeEntry(known));
 }
 
+void TopScene::evolve() {
+    evolution_.initEvolution();
+    evolution_.callEvolutionDialog();
+}
+
 void TopScene::makeOffer(HomeOffer offer) {
     switch (offer) {
         case HomeOffer::None:
@@ -517,8 +527,7 @@ void TopScene::makeOffer(HomeOffer offer) {
 void TopScene::enter(HomeEntry entry) {
     switch (entry) {
         case HomeEntry::Evolution:
-            // The evolution dialog (game/dialogs/evolution_dialog.h) joins here.
-            engine::log::line("TopScene: the heroine is ready to evolve");
+            evolve();
             break;
         case HomeEntry::TutorialSpeech:
             addTouchEvent(kTutorialTapsDelay);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "game/dialogs/evolution_dialog.h"
+#include "game/dialogs/item_bar.h"
 #include "game/scenes/common.h"
-#include "game/scenes/hud/hearts.h"
 #include "game/scenes/hud/hud.h"
 
 #include <cstdint>
@@ -69,9 +70,10 @@ bool videoOfferDrawn(int frequency, int rateWhenZero, std::uint32_t draw);
 // A tap on her plays one of her costume's reactions with a line in a speech
 // balloon; left alone for a minute she yawns at the end of a walk. Now and
 // then a video is offered: on coming home from an outing, or by a button in
-// the room. The hearts (Hearts) count down on this screen and spend one when
-// she leaves. The item bar and the dialogs (clear, evolution, reward keyword)
-// join where the comments say.
+// the room. The hearts are drawn on the tab bar and one is spent when she
+// leaves. The item bar feeds her items; when her experience reaches the
+// chapter's threshold (on entry, or when an item's drain fills it) she
+// evolves behind a white flash and the evolution dialog opens.
 class TopScene final : public Common {
 public:
     static constexpr const char* kRoomLayout = "panels/home.json";
@@ -118,7 +120,8 @@ public:
 
     HomeFacts facts();
     Hud& hud() { return hud_; }
-    Hearts& hearts() { return hearts_; }
+    ItemBar& itemBar() { return itemBar_; }
+    EvolutionDialog& evolution() { return evolution_; }
 
     engine::ui::Widget* roomLayout() const { return room_; }
     // The heroine in the room, or null.
@@ -147,10 +150,14 @@ private:
     void offerMovieDialogSoon();
     void addSecretSpot();
     void makeOffer(HomeOffer offer);
+    // Up a chapter: the bookkeeping, then the white flash and the dialog.
+    void evolve();
     void enter(HomeEntry entry);
 
+    // The evolution needs the header it redraws, the item bar both.
     Hud hud_;
-    Hearts hearts_;
+    EvolutionDialog evolution_;
+    ItemBar itemBar_;
     engine::ui::Widget* room_ = nullptr;
     bool leaving_ = false;
     bool pressed_ = false;

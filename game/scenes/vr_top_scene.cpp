@@ -42,9 +42,14 @@ ReplayEntry chooseReplayEntry(const GameManager& manager) {
     }
 }
 
-VrTopScene::VrTopScene(Game& game) : Common(game), hud_(*this) {
-    game.engine().notifications().addObserver(this, kShowCharacterNotification,
-                                              [this](const engine::Value&) { showCharacter(); });
+VrTopScene::VrTopScene(Game& game)
+    : Common(game),
+      hud_(*this),
+      evolution_(*this, &hud_.header()),
+      itemBar_(*this, hud_, &hearts(), evolution_) {
+    observe(kShowCharacterNotification, [this] { showCharacter(); });
+    itemBar_.wire(hud_.hooks());
+    evolution_.onFlashEnd = [this] { itemBar_.setItemUseMark(false); };
 }
 
 VrTopScene::~VrTopScene() {
@@ -69,6 +74,7 @@ bool VrTopScene::init() {
     hud_.header().updateExpGauge();
     hud_.header().updateExpLabel();
     hud_.tabBar().createTabBar();
+    itemBar_.createItemBar();
     showCharacter();
     return loaded;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/dialogs/evolution_dialog.h"
+#include "game/dialogs/item_bar.h"
 #include "game/scenes/common.h"
 #include "game/scenes/hud/hud.h"
 
@@ -31,11 +33,12 @@ enum class ReplayEntry {
 };
 ReplayEntry chooseReplayEntry(const GameManager& manager);
 
-// The heroine's room while the gallery replays the tutorial or a chapter
-// (GameManager::isReplay): the same room, bars and story engine as the home,
-// with none of its progress. The heroine wears the costume of the replay
-// (replayEvolved) and only stands; there is no hidden spot, no offer, no
-// clear dialog and no evolution. The story's end takes the player back to
+// The heroine's room while the gallery replays the opening's end, the
+// tutorial or a chapter (GameManager::isReplay): the same room, bars, hearts,
+// item bar and story engine as the home, with none of its progress. The
+// heroine wears the costume of the replay (replayEvolved) and only stands;
+// there is no hidden spot, no offer, no clear dialog and no evolution but the
+// tutorial's first one, replayed. The story's end takes the player back to
 // the gallery (the scenario engine resets the replay state).
 class VrTopScene final : public Common {
 public:
@@ -60,6 +63,7 @@ public:
     engine::Armature* heroine() const;
     engine::ui::Widget* roomLayout() const { return room_; }
     Hud& hud() { return hud_; }
+    ItemBar& itemBar() { return itemBar_; }
     // A touch is held on the heroine.
     bool isPressed() const { return pressed_; }
 
@@ -68,6 +72,8 @@ protected:
 
 private:
     Hud hud_;
+    EvolutionDialog evolution_;
+    ItemBar itemBar_;
     engine::ui::Widget* room_ = nullptr;
     bool pressed_ = false;
 };

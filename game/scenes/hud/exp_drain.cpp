@@ -1,12 +1,13 @@
 #include "game/scenes/hud/exp_drain.h"
 
-#include "engine/core/log.h"
 #include "engine/store/settings_store.h"
 #include "game/app/levels.h"
 #include "game/app/store_keys.h"
 #include "game/scenes/common.h"
 #include "game/scenes/hud/header_bar.h"
 #include "game/scenes/hud/hud_hooks.h"
+
+#include <cassert>
 
 namespace glowup {
 namespace {
@@ -58,12 +59,8 @@ void ExpDrain::realTimeUpdateExp(float) {
         screen_.scheduleOnce(
             kEvolveTimer,
             [this](float) {
-                if (hooks_.evolve) {
-                    hooks_.evolve();
-                } else {
-                    engine::log::line(
-                        "hud: the heroine is ready to evolve; the evolution dialog is not built yet");
-                }
+                assert(hooks_.evolve && "a screen that starts a drain fills HudHooks::evolve");
+                hooks_.evolve();
             },
             kEvolveDelay);
     }

@@ -20,7 +20,7 @@
 #include "game/scenes/common.h"
 #include "game/scenes/hud/exp_drain.h"
 #include "game/scenes/hud/hud_hooks.h"
-#include "game/scenes/hud/scene_switch.h"
+#include "game/scenes/scene_router.h"
 
 #include <fmt/format.h>
 
@@ -255,8 +255,8 @@ bool HeaderBar::buttonsLocked() const {
 void HeaderBar::attachButtons() {
     // Settings and help are refused (with the refusal sound) until the
     // tutorial is over, and in replays, which must not change anything.
-    const auto dialogButton = [this](std::function<void()>* hook, const char* what) {
-        return [this, hook, what](engine::ui::Widget&, engine::ui::TouchEvent event) {
+    const auto dialogButton = [this](std::function<void()>* hook) {
+        return [this, hook](engine::ui::Widget&, engine::ui::TouchEvent event) {
             if (event != engine::ui::TouchEvent::Ended || buttonsLocked()) {
                 return;
             }
@@ -267,18 +267,14 @@ void HeaderBar::attachButtons() {
             }
             game.sounds().playSE(kSoundAccepted);
             screen_.removeTouchEvent();
-            if (*hook) {
-                (*hook)();
-            } else {
-                engine::log::print("hud: the {} dialog is not built yet", what);
-            }
+            (*hook)();
         };
     };
     if (setting_ != nullptr) {
-        setting_->setTouchCallback(dialogButton(&hooks_.openSettings, "settings"));
+        setting_->setTouchCallback(dialogButton(&hooks_.openSettings));
     }
     if (help_ != nullptr) {
-        help_->setTouchCallback(dialogButton(&hooks_.openHelp, "help"));
+        help_->setTouchCallback(dialogButton(&hooks_.openHelp));
     }
     if (dressed_ != nullptr) {
         dressed_->setTouchCallback([this](engine::ui::Widget&, engine::ui::TouchEvent event) {
@@ -287,7 +283,7 @@ void HeaderBar::attachButtons() {
             }
             Game& game = screen_.game();
             game.sounds().playSE(kSoundAccepted);
-            hud::openScreen(game, game.manager().isReplay ? scene_id::kReplayCloset : scene_id::kCloset);
+            scene_router::open(game, game.manager().isReplay ? scene_id::kReplayCloset : scene_id::kCloset);
         });
     }
 }

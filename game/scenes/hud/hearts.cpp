@@ -20,7 +20,7 @@
 #include "game/scenes/common.h"
 #include "game/scenes/hud/hearts_countdown_text.h"
 #include "game/scenes/hud/hud_hooks.h"
-#include "game/scenes/hud/scene_switch.h"
+#include "game/scenes/scene_router.h"
 
 #include <algorithm>
 
@@ -364,7 +364,8 @@ void Hearts::outingAnimation() {
         engine::act::sequence(engine::act::delay(kIrisWait), engine::act::scaleTo(kIrisClose, 1.0f),
                               engine::act::scaleTo(kIrisBounceOut, kIrisBounceScale),
                               engine::act::scaleTo(kIrisBounceBack, 1.0f), engine::act::call([services] {
-                                  hud::openScreen(*services, scene_id::kOuting, kOutingFadeSeconds);
+                                  scene_router::open(*services, scene_id::kOuting,
+                                                     engine::Transition::fade(kOutingFadeSeconds));
                               })),
         engine::act::sequence(engine::act::delay(kIrisWait),
                               engine::act::moveBy(kIrisClose, {0, kIrisStartBelow}),

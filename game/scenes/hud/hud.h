@@ -15,11 +15,10 @@ class Common;
 // owns one and builds the bars it wants (createHeaderBar, createTabBar);
 // the bars are children of the screen and live as long as it does.
 //
-// What an empty hook does (HudHooks):
-//   lifeAnimation   opens the outing (scene 5) through black in 0.4 s;
-//   leaveHome       raises the screen's heroine-busy flag;
-//   openSettings, openHelp, showMessage   the screen's own dialogs;
-//   the other dialogs and the evolution   one log line each.
+// Every hook starts out filled with the screen's own piece (HudHooks): its
+// hearts, its dialogs, and the heroine-busy flag for leaving home. Only the
+// evolution and the end of an item's drain belong to the screens with an
+// item bar, which fill them in.
 class Hud {
 public:
     explicit Hud(Common& screen);

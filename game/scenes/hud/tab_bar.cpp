@@ -17,7 +17,7 @@
 #include "game/scenes/common.h"
 #include "game/scenes/hud/exp_drain.h"
 #include "game/scenes/hud/hud_hooks.h"
-#include "game/scenes/hud/scene_switch.h"
+#include "game/scenes/scene_router.h"
 
 namespace glowup {
 namespace {
@@ -30,8 +30,6 @@ constexpr int kHomeStep = 5;
 constexpr int kOutingStep = 9;
 constexpr int kNoStep = 0;
 constexpr int kFullHearts = 5;
-// The outing is entered through black in this time once the heart is spent.
-constexpr double kOutingFadeSeconds = 0.4;
 // The heroine stops this far below the middle of the room before leaving.
 constexpr float kLeaveSpotBelowMiddle = 90;
 
@@ -57,9 +55,7 @@ void TabBar::createTabBar() {
     updateGalleryBadge();
     layout->setPosition(0, 0);
     screen_.addChild(std::move(layout), kZOrder, kTag);
-    if (hooks_.lifeState) {
-        hooks_.lifeState();
-    }
+    hooks_.lifeState();
 }
 
 void TabBar::dimCurrentScreensButton() {
@@ -147,12 +143,7 @@ void TabBar::attachButtons() {
 }
 
 void TabBar::askGoHome(int target) {
-    if (hooks_.askGoHome) {
-        hooks_.askGoHome(target);
-    } else {
-        engine::log::print(
-            "hud: the go-home dialog is not built yet (asked for scene {}); the outing goes on", target);
-    }
+    hooks_.askGoHome(target);
 }
 
 void TabBar::pressShop() {
@@ -167,13 +158,13 @@ void TabBar::pressShop() {
         case scene_id::kShop:
         case scene_id::kGallery:
         case scene_id::kReplayShop:
-            hud::openScreen(game, scene_id::kShop);
+            scene_router::open(game, scene_id::kShop);
             break;
         case scene_id::kOuting:
             askGoHome(scene_id::kShop);
             break;
         case scene_id::kReplayHome:
-            hud::openScreen(game, scene_id::kReplayShop);
+            scene_router::open(game, scene_id::kReplayShop);
             break;
         default:
             engine::log::print("hud: the shop tab has nowhere to go from scene {}", here);
@@ -193,13 +184,13 @@ void TabBar::pressHome() {
         case scene_id::kShop:
         case scene_id::kGallery:
         case scene_id::kReplayHome:
-            hud::openScreen(game, scene_id::kHome);
+            scene_router::open(game, scene_id::kHome);
             break;
         case scene_id::kOuting:
             askGoHome(scene_id::kHome);
             break;
         case scene_id::kReplayShop:
-            hud::openScreen(game, scene_id::kReplayHome);
+            scene_router::open(game, scene_id::kReplayHome);
             break;
         default:
             engine::log::print("hud: the home tab has nowhere to go from scene {}", here);
@@ -228,7 +219,7 @@ void TabBar::pressGallery() {
         case scene_id::kGallery:
         case scene_id::kReplayHome:
         case scene_id::kReplayShop:
-            hud::openScreen(game, scene_id::kGallery);
+            scene_router::open(game, scene_id::kGallery);
             break;
         case scene_id::kOuting:
             askGoHome(scene_id::kGallery);
@@ -258,20 +249,12 @@ void TabBar::pressOuting() {
                 engine::log::line("settings.plist: dialog/not_life should be a string; the message is empty");
             }
             const std::string message = text.isString() ? text.asString() : std::string();
-            if (hooks_.showMessage) {
-                hooks_.showMessage(message);
-            } else {
-                engine::log::print("hud: no hearts left; the message dialog is not built yet ({})", message);
-            }
+            hooks_.showMessage(message);
             return;
         }
         if (manager.sceneId != scene_id::kHome) {
             game.sounds().playSE(kSoundAccepted);
-            if (hooks_.confirmOuting) {
-                hooks_.confirmOuting();
-            } else {
-                engine::log::line("hud: the outing confirmation dialog is not built yet");
-            }
+            hooks_.confirmOuting();
             return;
         }
     }
@@ -279,11 +262,7 @@ void TabBar::pressOuting() {
         outing_->setEnabled(false);
     }
     game.sounds().playSE(kSoundAccepted);
-    if (hooks_.leaveHome) {
-        hooks_.leaveHome();
-    } else {
-        screen_.flags().heroineBusy = true;
-    }
+    hooks_.leaveHome();
     walkHeroineOut();
 }
 
@@ -317,12 +296,7 @@ void TabBar::walkHeroineOut() {
 }
 
 void TabBar::lifeAnimation() {
-    if (hooks_.lifeAnimation) {
-        hooks_.lifeAnimation();
-        return;
-    }
-    engine::log::line("hud: the heart animation is not built yet; going straight out");
-    hud::openScreen(screen_.game(), scene_id::kOuting, kOutingFadeSeconds);
+    hooks_.lifeAnimation();
 }
 
 }  // namespace glowup

@@ -15,7 +15,7 @@ using gametest::BootedGame;
 TEST(GameAppLaunchTest, AFreshLaunchCountsItselfStartsTheSplashAndClearsTheNotification) {
     BootedGame game;
     ASSERT_TRUE(game.launch());
-    EXPECT_EQ(game.runningScreen(), "SplashScene");
+    EXPECT_EQ(game.screenType(), "glowup::SplashScene");
     EXPECT_EQ(game.manager().sceneId, 1);
     EXPECT_EQ(game.store().getInt("launching_count", 0), 1);
     EXPECT_TRUE(game.store().getBool("did_finish_launching", false));
@@ -38,13 +38,13 @@ TEST(GameAppLaunchTest, SplashThenLoadingThenThePrologueOnAFreshInstallAndHomeAf
         game.harness().advance(3.5);
         // The splash leaves without a fade.
         game.harness().advanceFrames(2);
-        EXPECT_EQ(game.runningScreen(), "LoadingScene");
+        EXPECT_EQ(game.screenType(), "glowup::LoadingScene");
         EXPECT_FALSE(game.harness().engine().director().isInTransition());
         // The fixture animation's fourth event is its third loop, after 1.5 s.
         game.harness().advance(1.6);
         EXPECT_TRUE(game.harness().engine().director().isInTransition());
         game.harness().advance(0.5);
-        EXPECT_EQ(game.runningScreen(), sawOpening ? "TopScene" : "Prologue");
+        EXPECT_EQ(game.screenType(), sawOpening ? "glowup::TopScene" : "glowup::Prologue");
         EXPECT_EQ(game.manager().sceneId, sawOpening ? 0 : 2);
     }
 }

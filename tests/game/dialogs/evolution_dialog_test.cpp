@@ -14,7 +14,7 @@
 #include "game/app/game_manager.h"
 #include "game/dialogs/evolution_flash.h"
 #include "game/scenario/scenario_state.h"
-#include "game/scenes/scene_directory.h"
+#include "game/scenes/scene_router.h"
 #include "game/scenes/top_scene.h"
 #include "support/booted_game.h"
 
@@ -28,8 +28,7 @@ namespace {
 
 using glowup::EvolutionDialog;
 
-// The home of a player past the tutorial in `chapter`, with the evolution
-// wired to it as the home will wire it.
+// The home of a player past the tutorial in `chapter`, and its evolution.
 struct EvolutionTest : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(game.launch()); }
 
@@ -41,11 +40,10 @@ struct EvolutionTest : ::testing::Test {
         store.setInt("current_costume", chapter);
         store.setBool("show_story" + std::to_string(chapter), true);
         game.manager().tutorialStep = -1;
-        game.manager().sceneId = glowup::scene_id::kHome;
-        game.harness().engine().director().replaceScene(glowup::scenes::makeHome(*game.app().game()));
+        glowup::scene_router::open(*game.app().game(), glowup::scene_id::kHome, engine::Transition::none());
         game.harness().advanceFrames(2);
-        auto& home = static_cast<glowup::TopScene&>(*game.harness().runningScene()->children().front());
-        evolution = std::make_unique<EvolutionDialog>(home, &home.hud().header());
+        auto& home = *game.screen<glowup::TopScene>();
+        evolution = &home.evolution();
         game.harness().advance(0.6);
         game.audio().clear();
         game.host().calls.clear();
@@ -74,7 +72,7 @@ struct EvolutionTest : ::testing::Test {
     }
 
     gametest::BootedGame game{{GLOWUP_TEST_ASSETS}};
-    std::unique_ptr<EvolutionDialog> evolution;
+    EvolutionDialog* evolution = nullptr;
 };
 
 struct ChapterCase {
@@ -93,22 +91,18 @@ TEST_P(EvolutionOfAChapter, MovesUpBehindTheFlashAndShowsTheNewCostume) {
     game.store().setInt("exp_real", c.real);
     game.store().setInt("exp_geek", c.geek);
     game.store().setInt("exp", 999);
+    // Ready on entry: the home evolves her by itself.
     glowup::TopScene& home = openHome(c.chapter);
-
-    evolution->initEvolution();
     EXPECT_EQ(game.store().getInt("current_story_no", 0), c.next);
     EXPECT_EQ(game.store().getInt("current_costume", 0), c.next);
     EXPECT_EQ(game.store().getInt("exp", -1), 0);
-
-    evolution->callEvolutionDialog();
     EXPECT_FALSE(game.audio().isMusicPlaying());
-    game.harness().advanceFrames(1);
     engine::Node* flash = home.childByTag(glowup::evolution_flash::kTag);
     ASSERT_NE(flash, nullptr);
     EXPECT_EQ(flash->zOrder(), glowup::evolution_flash::kZOrder);
     EXPECT_EQ(dialog(), nullptr) << "the dialog waits until the screen is white";
 
-    game.harness().advance(2.1);
+    game.harness().advance(1.5);
     ASSERT_NE(dialog(), nullptr);
     EXPECT_TRUE(home.flags().evolutionDialog);
     EXPECT_TRUE(game.store().getBool("get_costume" + std::to_string(c.next), false));
@@ -151,17 +145,18 @@ TEST_F(EvolutionTest, TheReviewPromptComesBackOnlyForPlayersWhoHaveNotReviewed) 
     for (const bool reviewed : {false, true}) {
         game.store().setBool("is_review", reviewed);
         game.store().setBool("show_review_dialog", true);
-        game.store().setInt("current_story_no", 2);
+        game.store().setInt("exp", 999);
         openHome(2);
-        evolution->initEvolution();
+        EXPECT_EQ(game.store().getInt("current_story_no", 0), 3);
         EXPECT_EQ(game.store().getBool("show_review_dialog", false), reviewed) << "reviewed " << reviewed;
     }
 }
 
 TEST_F(EvolutionTest, ACancelledShareTouchLetsOnlyTheSecondBackgroundTapClose) {
-    glowup::TopScene& home = openHome(4);
-    evolution->createEvolutionDialog(4);
-    game.harness().advance(0.6);
+    game.store().setInt("exp", 999);
+    glowup::TopScene& home = openHome(3);
+    game.harness().advance(3.0);
+    ASSERT_NE(dialog(), nullptr);
     engine::Node* line = game.harness().find("btnLine");
     ASSERT_NE(line, nullptr);
     const engine::Vec2 at =

@@ -16,7 +16,7 @@
 #include "game/dialogs/item_reaction.h"
 #include "game/dialogs/item_use_dialog.h"
 #include "game/scenes/common.h"
-#include "game/scenes/scene_directory.h"
+#include "game/scenes/scene_router.h"
 #include "game/scenes/top_scene.h"
 #include "support/booted_game.h"
 
@@ -46,8 +46,7 @@ bool holdsText(const engine::Node* node, const std::string& text) {
     return false;
 }
 
-// The home with the item bar and the evolution wired to it as the home will
-// wire them.
+// The home screen with its own item bar and evolution.
 struct ItemTest : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(game.launch()); }
 
@@ -62,19 +61,10 @@ struct ItemTest : ::testing::Test {
     }
 
     glowup::TopScene& openHome() {
-        game.manager().sceneId = glowup::scene_id::kHome;
-        game.harness().engine().director().replaceScene(glowup::scenes::makeHome(*game.app().game()));
+        glowup::scene_router::open(*game.app().game(), glowup::scene_id::kHome, engine::Transition::none());
         game.harness().advanceFrames(2);
-        home = &static_cast<glowup::TopScene&>(*game.harness().runningScene()->children().front());
-        evolution = std::make_unique<glowup::EvolutionDialog>(*home, &home->hud().header());
-        items = std::make_unique<ItemBar>(*home, home->hud(), &home->hearts(), *evolution);
-        items->wire(home->hud().hooks());
-        home->hud().hooks().evolve = [this] {
-            evolution->initEvolution();
-            evolution->callEvolutionDialog();
-        };
-        evolution->onFlashEnd = [this] { items->setItemUseMark(false); };
-        items->createItemBar();
+        home = game.screen<glowup::TopScene>();
+        items = &home->itemBar();
         game.harness().advance(0.6);
         game.audio().clear();
         return *home;
@@ -104,8 +94,7 @@ struct ItemTest : ::testing::Test {
 
     gametest::BootedGame game{{GLOWUP_TEST_ASSETS}};
     glowup::TopScene* home = nullptr;
-    std::unique_ptr<glowup::EvolutionDialog> evolution;
-    std::unique_ptr<ItemBar> items;
+    ItemBar* items = nullptr;
 };
 
 TEST_F(ItemTest, TheSwitchSlidesTheBarOutAndBackExceptWhileExperienceDrains) {

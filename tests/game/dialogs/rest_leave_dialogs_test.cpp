@@ -61,7 +61,7 @@ TEST_F(LeaveTest, YesSpendsOneHeartAndStartsTheOuting) {
         EXPECT_EQ(effects(), (std::vector<std::string>{"se_button.wav"}));
         EXPECT_EQ(game.manager().sceneId, scene_id::kOuting);
         game.harness().advance(0.6);
-        EXPECT_EQ(game.runningScreen(), "OutsideScene");
+        EXPECT_EQ(game.screenType(), "glowup::OutsideScene");
     }
 }
 
@@ -70,8 +70,9 @@ TEST_F(LeaveTest, GoHomeLeavesForTheTabsScreenWithoutTouchingHearts) {
         int target;
         const char* screen;
     };
-    for (const Case c : {Case{scene_id::kHome, "TopScene"}, Case{scene_id::kShop, "ShopScene"},
-                         Case{scene_id::kGallery, "GalleryScene"}}) {
+    for (const Case c :
+         {Case{scene_id::kHome, "glowup::TopScene"}, Case{scene_id::kShop, "glowup::ShopScene"},
+          Case{scene_id::kGallery, "glowup::GalleryScene"}}) {
         SCOPED_TRACE(c.screen);
         game.store().setInt("life_count", 2);
         game.manager().previousSceneId = 0;
@@ -81,7 +82,7 @@ TEST_F(LeaveTest, GoHomeLeavesForTheTabsScreenWithoutTouchingHearts) {
         // Home reads (and then clears) this for its video chance on entry.
         EXPECT_EQ(game.manager().previousSceneId, scene_id::kOuting);
         game.harness().advance(0.3);
-        EXPECT_EQ(game.runningScreen(), c.screen);
+        EXPECT_EQ(game.screenType(), c.screen);
         EXPECT_EQ(game.manager().sceneId, c.target);
         EXPECT_EQ(game.store().getInt("life_count", -1), 2);
     }
@@ -98,7 +99,7 @@ TEST_F(LeaveTest, NoClosesTheQuestionAndNothingElseChanges) {
         EXPECT_EQ(effects(), (std::vector<std::string>{"se_close.wav"}));
         game.harness().advance(0.15);
         EXPECT_TRUE(alive.expired());
-        EXPECT_EQ(game.runningScreen(), "ProbeScreen");
+        EXPECT_NE(game.screen<dialogtest::ProbeScreen>(), nullptr);
         EXPECT_EQ(game.manager().sceneId, here);
         EXPECT_EQ(game.manager().previousSceneId, 0);
         EXPECT_EQ(game.store().getInt("life_count", -1), 2);

@@ -135,7 +135,7 @@ TEST_F(RetryTest, YesStartsANewPlayThroughFromThePrologue) {
     EXPECT_EQ(game.store().getInt("current_story_no", 0), 1);
     EXPECT_FALSE(game.store().getBool("not_life_show_movie", true));
     game.harness().advance(1.6);
-    EXPECT_EQ(game.runningScreen(), "Prologue");
+    EXPECT_EQ(game.screenType(), "glowup::Prologue");
 }
 
 }  // namespace

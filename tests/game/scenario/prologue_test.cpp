@@ -78,7 +78,7 @@ TEST_F(PrologueTest, FivePagesOneATapThenTheSixthTapGoesHome) {
     EXPECT_TRUE(game.store().getBool("show_opening", false));
     EXPECT_EQ(game.manager().sceneId, glowup::scene_id::kHome);
     game.harness().advance(1.0);
-    EXPECT_EQ(game.runningScreen(), "TopScene");
+    EXPECT_EQ(game.screenType(), "glowup::TopScene");
 }
 
 TEST_F(PrologueTest, OnceSeenTheSkipButtonsLeadHomeOrBackToTheGallery) {
@@ -86,7 +86,7 @@ TEST_F(PrologueTest, OnceSeenTheSkipButtonsLeadHomeOrBackToTheGallery) {
         bool replay;
         const char* screenAfter;
     };
-    for (const Case c : {Case{false, "TopScene"}, Case{true, "GalleryScene"}}) {
+    for (const Case c : {Case{false, "glowup::TopScene"}, Case{true, "glowup::GalleryScene"}}) {
         game.store().setBool("show_opening", true);
         game.manager().isReplay = c.replay;
         glowup::Prologue& prologue = open();
@@ -96,7 +96,7 @@ TEST_F(PrologueTest, OnceSeenTheSkipButtonsLeadHomeOrBackToTheGallery) {
         game.harness().advance(0.5);
         game.harness().tap(skip->worldBoundingBox().origin + engine::Vec2{10, 10});
         game.harness().advance(0.9);
-        EXPECT_EQ(game.runningScreen(), c.screenAfter) << (c.replay ? "replay" : "play");
+        EXPECT_EQ(game.screenType(), c.screenAfter) << (c.replay ? "replay" : "play");
         EXPECT_FALSE(game.manager().isReplay);
     }
 }

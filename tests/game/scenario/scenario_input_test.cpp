@@ -131,7 +131,7 @@ TEST_P(TutorialTap, DoesWhatTheStepNeeds) {
             EXPECT_FALSE(game.manager().isTutorialActive);
             EXPECT_EQ(game.manager().sceneId, scene_id::kHome);
             game.harness().advance(1.0);
-            EXPECT_EQ(game.runningScreen(), "TopScene");
+            EXPECT_EQ(game.screenType(), "glowup::TopScene");
             break;
         case Then::Nothing:
             EXPECT_EQ(game.manager().tutorialStep, c.step);

@@ -106,12 +106,12 @@ TEST_P(EndOfScenario, ClosesAsTheTableSays) {
     tapBackground();
     game.harness().advance(1.5);
     if (c.screenAfter[0] == '\0') {
-        ASSERT_EQ(game.runningScreen(), "ProbeScreen");
+        ASSERT_NE(game.screen<storytest::ProbeScreen>(), nullptr);
         EXPECT_EQ(screen.childByTag(glowup::Common::kScenarioStageTag), nullptr);
         EXPECT_EQ(screen.scenario().scenarioId, 0u);
         c.check(game, &screen);
     } else {
-        EXPECT_EQ(game.runningScreen(), c.screenAfter);
+        EXPECT_EQ(game.screenType(), c.screenAfter);
         c.check(game, nullptr);
     }
 }
@@ -124,16 +124,16 @@ const EndCase kEndCases[] = {
          EXPECT_NE(s->childByName("tutorialDialog"), nullptr);
      }},
     {"OpeningTalkReplayGoesToTheGallery", 1, [](gametest::BootedGame& g) { g.manager().isReplay = true; },
-     "GalleryScene",
+     "glowup::GalleryScene",
      [](gametest::BootedGame& g, glowup::Common*) {
          EXPECT_FALSE(g.store().getBool("show_opening_talk", false));
          EXPECT_FALSE(g.manager().isReplay);
          EXPECT_EQ(g.manager().sceneId, scene_id::kGallery);
      }},
-    {"TutorialTalkGoesHomeAtStepNine", 2, nullptr, "TopScene",
+    {"TutorialTalkGoesHomeAtStepNine", 2, nullptr, "glowup::TopScene",
      [](gametest::BootedGame& g, glowup::Common*) { EXPECT_EQ(g.manager().tutorialStep, 9); }},
     {"TutorialTalkReplayAfterEvolving", 2, [](gametest::BootedGame& g) { g.manager().replayEvolved = 1; },
-     "GalleryScene", [](gametest::BootedGame&, glowup::Common*) {}},
+     "glowup::GalleryScene", [](gametest::BootedGame&, glowup::Common*) {}},
     {"AfterTheFirstEvolutionTheArrowPoints", 3, nullptr, "",
      [](gametest::BootedGame&, glowup::Common* s) {
          ASSERT_NE(s->tutorialArrow(), nullptr);
@@ -147,7 +147,7 @@ const EndCase kEndCases[] = {
          EXPECT_TRUE(g.manager().isTutorialActive);
          EXPECT_NE(s->childByName("tutorialDialog"), nullptr);
      }},
-    {"LastTutorialTalkEndsTheTutorial", 5, nullptr, "TopScene",
+    {"LastTutorialTalkEndsTheTutorial", 5, nullptr, "glowup::TopScene",
      [](gametest::BootedGame& g, glowup::Common*) {
          EXPECT_TRUE(g.store().getBool("tutorial_end", false));
          EXPECT_EQ(g.manager().tutorialStep, -1);
@@ -174,10 +174,10 @@ const EndCase kEndCases[] = {
          EXPECT_FALSE(g.manager().isTutorialActive);
          EXPECT_EQ(s->tutorialArrow(), nullptr);
      }},
-    {"ChapterFourGoesHome", 8, nullptr, "TopScene",
+    {"ChapterFourGoesHome", 8, nullptr, "glowup::TopScene",
      [](gametest::BootedGame& g, glowup::Common*) { EXPECT_TRUE(g.store().getBool("show_story4", false)); }},
     {"ChapterFourReplayWritesNothing", 8, [](gametest::BootedGame& g) { g.manager().isReplay = true; },
-     "GalleryScene",
+     "glowup::GalleryScene",
      [](gametest::BootedGame& g, glowup::Common*) { EXPECT_FALSE(g.store().getBool("show_story4", false)); }},
     {"FinishedWinsOverEnding", 48, nullptr, "",
      [](gametest::BootedGame& g, glowup::Common*) {
@@ -193,7 +193,7 @@ TEST_F(StoryTest, TheEndingClosesThroughWhiteAndRecordsTheChapter) {
         bool replay;
         const char* screenAfter;
     };
-    for (const Case c : {Case{false, "TopScene"}, Case{true, "GalleryScene"}}) {
+    for (const Case c : {Case{false, "glowup::TopScene"}, Case{true, "glowup::GalleryScene"}}) {
         game.manager().isReplay = c.replay;
         game.store().setBool("show_story11", false);
         game.store().setBool("show_clear_dialog", false);
@@ -210,7 +210,7 @@ TEST_F(StoryTest, TheEndingClosesThroughWhiteAndRecordsTheChapter) {
         EXPECT_EQ(game.store().getBool("show_story11", false), !c.replay);
         EXPECT_EQ(game.store().getBool("show_clear_dialog", false), !c.replay);
         game.harness().advance(1.0);
-        EXPECT_EQ(game.runningScreen(), c.screenAfter);
+        EXPECT_EQ(game.screenType(), c.screenAfter);
     }
 }
 

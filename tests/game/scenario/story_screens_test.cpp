@@ -1,6 +1,6 @@
 // The real story on the real asset tree, drawn: a chapter line with the
-// caller's inset in the text window. The pictures are kept under showcase/
-// in the test's working folder.
+// caller's inset in the text window. The picture is kept in the build tree's
+// showcase folder (support/showcase.h).
 
 #include "engine/anim/armature.h"
 #include "engine/anim/armature_cache.h"
@@ -13,6 +13,7 @@
 #include "game/scenario/text_box.h"
 #include "game/scenes/common.h"
 #include "support/booted_game.h"
+#include "support/showcase.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@ TEST(StoryScreensTest, AChapterLineShowsTheCallersInsetInTheTextWindow) {
     game.store().setBool("tutorial_end", true);
     game.store().setInt("current_costume", 5);
     game.manager().sceneId = 0;
-    game.harness().engine().director().replaceScene(glowup::Common::createSceneWith<StoryRoom>(*game.app().game()));
+    game.harness().engine().director().replaceScene(
+        glowup::Common::createSceneWith<StoryRoom>(*game.app().game()));
     game.harness().advanceFrames(2);
     auto& room = static_cast<StoryRoom&>(*game.harness().runningScene()->children().front());
 
@@ -51,7 +53,7 @@ TEST(StoryScreensTest, AChapterLineShowsTheCallersInsetInTheTextWindow) {
     ASSERT_NE(inset, nullptr) << "no inset by line " << room.scenario().shownLineNo;
     game.harness().advance(1.0);
     std::filesystem::create_directories("showcase");
-    EXPECT_TRUE(game.harness().screenshot("showcase/story_inset.png"));
+    EXPECT_TRUE(game.harness().screenshot(testsupport::showcaseFile("story_inset.png")));
 }
 
 }  // namespace

@@ -276,7 +276,7 @@ TEST_F(ClosetSceneTest, TutorialOpensOnlyTheFirstCostumeAndIgnoresArrowsAndBack)
     press("btnLeft");
     EXPECT_EQ(closet.currentPage(), 1);
     press("btnBack");
-    EXPECT_EQ(game.runningScreen(), "ClosetScene");
+    EXPECT_EQ(game.screenType(), "glowup::ClosetScene");
     pressSlot(closet, 1);
     EXPECT_EQ(closet.clothesDialog(), nullptr);
     const engine::Rect box = slot(closet, 0)->worldBoundingBox();

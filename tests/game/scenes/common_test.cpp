@@ -174,7 +174,7 @@ TEST_F(CommonTest, RestartGameOpensThePrologueThroughBlack) {
     game.harness().advanceFrames(2);
     EXPECT_TRUE(game.harness().engine().director().isInTransition());
     game.harness().advance(1.5);
-    EXPECT_EQ(game.runningScreen(), "Prologue");
+    EXPECT_EQ(game.screenType(), "glowup::Prologue");
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ struct ReplayHomeTest : ::testing::Test {
         // Chapter 5 is slot 2 of page 2.
         EXPECT_TRUE(game.harness().tapNode("btnItem02"));
         game.harness().advance(1.5);
-        if (game.runningScreen() != "VrTopScene") {
+        if (game.screenType() != "glowup::VrTopScene") {
             return nullptr;
         }
         return static_cast<VrTopScene*>(game.harness().runningScene()->children().front());
@@ -95,7 +95,7 @@ TEST_F(ReplayHomeTest, TheSkipButtonLeadsBackToTheGallery) {
     ASSERT_NE(replayChapter(5), nullptr);
     ASSERT_TRUE(game.harness().tapNode("btnReplaySkip"));
     game.harness().advance(1.0);
-    EXPECT_EQ(game.runningScreen(), "GalleryScene");
+    EXPECT_EQ(game.screenType(), "glowup::GalleryScene");
     EXPECT_FALSE(game.manager().isReplay);
     EXPECT_EQ(game.manager().galleryPage, 2);
 }

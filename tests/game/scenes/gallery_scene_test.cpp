@@ -248,10 +248,13 @@ TEST_F(GalleryTest, StoryEntriesStartTheirReplays) {
         const char* writtenKey;
     };
     const Case cases[] = {
-        {"opening", 1, 0, nullptr, scene_id::kPrologue, "Prologue", -1, 0, "show_op_dialog"},
-        {"tutorial", 1, 1, nullptr, scene_id::kReplayHome, "VrTopScene", 1, 0, "show_tutorial_dialog"},
-        {"chapter 1", 1, 2, "show_story1", scene_id::kReplayHome, "VrTopScene", 9, 1, "show_gallery_dialog1"},
-        {"chapter 5", 2, 2, "show_story5", scene_id::kReplayHome, "VrTopScene", 0, 5, "show_gallery_dialog5"},
+        {"opening", 1, 0, nullptr, scene_id::kPrologue, "glowup::Prologue", -1, 0, "show_op_dialog"},
+        {"tutorial", 1, 1, nullptr, scene_id::kReplayHome, "glowup::VrTopScene", 1, 0,
+         "show_tutorial_dialog"},
+        {"chapter 1", 1, 2, "show_story1", scene_id::kReplayHome, "glowup::VrTopScene", 9, 1,
+         "show_gallery_dialog1"},
+        {"chapter 5", 2, 2, "show_story5", scene_id::kReplayHome, "glowup::VrTopScene", 0, 5,
+         "show_gallery_dialog5"},
     };
     for (const Case& c : cases) {
         if (c.seenKey != nullptr) {
@@ -272,7 +275,7 @@ TEST_F(GalleryTest, StoryEntriesStartTheirReplays) {
         }
         EXPECT_TRUE(game.store().getBool(c.writtenKey, false)) << c.name;
         game.harness().advance(1.1);
-        EXPECT_EQ(game.runningScreen(), c.screenKind) << c.name;
+        EXPECT_EQ(game.screenType(), c.screenKind) << c.name;
     }
 }
 
@@ -284,7 +287,7 @@ TEST_F(GalleryTest, AnUnseenChapterOnlyClicks) {
     EXPECT_EQ(effects(), (std::vector<std::string>{"se_button.wav"}));
     EXPECT_FALSE(game.manager().isReplay);
     game.harness().advance(1.1);
-    EXPECT_EQ(game.runningScreen(), "GalleryScene");
+    EXPECT_EQ(game.screenType(), "glowup::GalleryScene");
 }
 
 }  // namespace

@@ -10,9 +10,10 @@
 #include "engine/ui/panel.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
-#include "game/scenes/scene_directory.h"
+#include "game/scenes/scene_router.h"
 #include "game/scenes/top_scene.h"
 #include "support/booted_game.h"
+#include "support/showcase.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,7 @@ struct HeartAnimations : ::testing::Test {
         store.setInt("life_count", hearts);
         store.setInt("life_countdown_sec", 40);
         game.manager().tutorialStep = -1;
-        game.manager().sceneId = sid::kHome;
-        game.harness().engine().director().replaceScene(glowup::scenes::makeHome(*game.app().game()));
+        glowup::scene_router::open(*game.app().game(), glowup::scene_id::kHome, engine::Transition::none());
         game.harness().advanceFrames(2);
         return static_cast<glowup::TopScene&>(*game.harness().runningScene()->children().front());
     }
@@ -105,10 +105,10 @@ TEST_F(HeartAnimations, TheOutingButtonSpendsTheLastHeartOverHerHeadAndClosesThe
     EXPECT_EQ(iris->zOrder(), Hearts::kIrisZ);
     // Closed on the room, just before its bounce.
     game.harness().advance(0.7);
-    ASSERT_TRUE(game.harness().screenshot(::testing::TempDir() + "hearts_iris.png"));
+    ASSERT_TRUE(game.harness().screenshot(testsupport::showcaseFile("hearts_iris.png")));
     game.harness().advance(0.1 + 0.5);
     EXPECT_EQ(game.manager().sceneId, sid::kOuting);
-    EXPECT_EQ(game.runningScreen(), "OutsideScene");
+    EXPECT_EQ(game.screenType(), "glowup::OutsideScene");
 }
 
 TEST_F(HeartAnimations, AReplayThatEvolvedShowsFiveHeartsAndSpendsNone) {
@@ -154,7 +154,7 @@ TEST_F(HeartAnimations, TheRefillStoresFiveAtOnceAndOnlyShowsTheMissingOnesFilli
         EXPECT_EQ(heart->opacity(), 255);
         EXPECT_FLOAT_EQ(heart->scaleX(), 1.0f);
     }
-    ASSERT_TRUE(game.harness().screenshot(::testing::TempDir() + "hearts_refill.png"));
+    ASSERT_TRUE(game.harness().screenshot(testsupport::showcaseFile("hearts_refill.png")));
     game.harness().advance(0.9);
     EXPECT_NE(home.childByName(Hearts::kCureFrameName), nullptr);
     game.harness().advance(0.3);
@@ -176,7 +176,7 @@ TEST_F(HeartAnimations, TheTabBarFrameSitsOnTheTabBarWithItsHeartsAndCountdown) 
         EXPECT_EQ(heart->position(), (engine::Vec2{33.0f * i + 28, 53}));
         EXPECT_FLOAT_EQ(heart->scaleX(), 0.82832f);
     }
-    ASSERT_TRUE(game.harness().screenshot(::testing::TempDir() + "hearts_tab_bar.png"));
+    ASSERT_TRUE(game.harness().screenshot(testsupport::showcaseFile("hearts_tab_bar.png")));
 }
 
 }  // namespace

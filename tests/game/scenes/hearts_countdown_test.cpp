@@ -12,7 +12,7 @@
 #include "game/scenes/common.h"
 #include "game/scenes/hud/hearts_countdown_text.h"
 #include "game/scenes/hud/hud.h"
-#include "game/scenes/scene_directory.h"
+#include "game/scenes/scene_router.h"
 #include "game/scenes/top_scene.h"
 #include "support/booted_game.h"
 #include "support/log_lines.h"
@@ -87,8 +87,7 @@ struct HeartsAtHome : ::testing::Test {
         store.setInt("life_count", hearts);
         store.setInt("life_countdown_sec", countdown);
         game.manager().tutorialStep = -1;
-        game.manager().sceneId = sid::kHome;
-        game.harness().engine().director().replaceScene(glowup::scenes::makeHome(services()));
+        glowup::scene_router::open(services(), glowup::scene_id::kHome, engine::Transition::none());
         // The first frame starts the scene; its first tick comes 0.5 s later.
         game.harness().advanceFrames(1);
         return static_cast<glowup::TopScene&>(*game.harness().runningScene()->children().front());

@@ -11,8 +11,7 @@
 #include "game/app/game_manager.h"
 #include "game/scenes/common.h"
 #include "game/scenes/hud/hud.h"
-#include "game/scenes/hud/scene_switch.h"
-#include "game/scenes/hud/stand_in_screen.h"
+#include "game/scenes/scene_router.h"
 #include "game/scenes/top_scene.h"
 #include "support/booted_game.h"
 #include "support/log_lines.h"
@@ -42,10 +41,7 @@ struct TabBarTest : ::testing::Test {
     // Opens the screen of `sceneId` as a scene switch does and steps until it
     // is on show.
     glowup::Common& open(int sceneId) {
-        game.manager().sceneId = sceneId;
-        std::unique_ptr<engine::Scene> scene = glowup::hud::makeScreen(services(), sceneId);
-        EXPECT_NE(scene, nullptr);
-        game.harness().engine().director().replaceScene(std::move(scene));
+        EXPECT_TRUE(glowup::scene_router::open(services(), sceneId, engine::Transition::none()));
         game.harness().advanceFrames(2);
         return static_cast<glowup::Common&>(*game.harness().runningScene()->children().front());
     }
@@ -84,6 +80,7 @@ std::function<void(BootedGame&)> replayAt(int step) {
         tutorialOver(g);
         g.store().setInt("game_loop_count", 1);
         g.manager().isReplay = true;
+        g.manager().isTutorialActive = step != 0;
         g.manager().tutorialStep = step;
         g.manager().replayEvolved = step == 0 ? 4 : 0;
         g.manager().replayStoryNo = 4;
@@ -98,6 +95,11 @@ struct PressCase {
     int sound;  // 0: silence
     const char* screenAfter;
     int sceneIdAfter;
+    // Taps on the background once the screen is on show, through the speech
+    // of the tutorial step it opened with.
+    int speechTaps = 0;
+    // The screen opens with a talk: the player taps through it first.
+    bool throughStory = false;
 };
 
 class TabAndHeaderPress : public TabBarTest, public ::testing::WithParamInterface<PressCase> {};
@@ -105,7 +107,19 @@ class TabAndHeaderPress : public TabBarTest, public ::testing::WithParamInterfac
 TEST_P(TabAndHeaderPress, SwitchesScreensOrRefusesAsTheProgressSays) {
     const PressCase& c = GetParam();
     c.prepare(game);
-    const std::string before = open(c.from).kind();
+    glowup::Common& screen = open(c.from);
+    for (int tap = 0;
+         c.throughStory && tap < 300 && screen.findByTag(glowup::Common::kScenarioStageTag) != nullptr;
+         ++tap) {
+        game.harness().tap({320, 500});
+        game.harness().advance(0.3);
+    }
+    for (int tap = 0; tap < c.speechTaps; ++tap) {
+        // The speech takes taps 1 s after it opens.
+        game.harness().advance(1.1);
+        game.harness().tap({320, 500});
+    }
+    game.harness().advance(0.3);
     game.audio().clear();
     testsupport::LogLines log;
     ASSERT_TRUE(game.harness().tapNode(c.button)) << log.text();
@@ -118,69 +132,73 @@ TEST_P(TabAndHeaderPress, SwitchesScreensOrRefusesAsTheProgressSays) {
     // outing is longer: her walk (0.8 s), the heart spent over her head, the
     // closing iris and 0.4 s through black, about 3.7 s in all.
     game.harness().advance(4.5);
-    EXPECT_EQ(game.runningScreen(), c.screenAfter);
+    EXPECT_EQ(game.screenType(), c.screenAfter);
     EXPECT_EQ(game.manager().sceneId, c.sceneIdAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, TabAndHeaderPress,
                          ::testing::Values(
                              PressCase{"HomeShopOpensTheShop", tutorialOver, sid::kHome, "btnShop", 22,
-                                       "ShopScene", sid::kShop},
+                                       "glowup::ShopScene", sid::kShop},
                              PressCase{"HomeGalleryOpensTheGallery", tutorialOver, sid::kHome, "btnGallery",
-                                       22, "GalleryScene", sid::kGallery},
+                                       22, "glowup::GalleryScene", sid::kGallery},
                              PressCase{"HomeDressUpOpensTheCloset", tutorialOver, sid::kHome, "btnDressed",
-                                       22, "ClosetScene", sid::kCloset},
+                                       22, "glowup::ClosetScene", sid::kCloset},
                              PressCase{"HomeOutingWalksHerOutToTheOuting", tutorialOver, sid::kHome,
-                                       "btnOuting", 22, "OutsideScene", sid::kOuting},
+                                       "btnOuting", 22, "glowup::OutsideScene", sid::kOuting},
                              PressCase{"HomesOwnTabIsDimmed", tutorialOver, sid::kHome, "btnHome", 0,
-                                       "TopScene", sid::kHome},
+                                       "glowup::TopScene", sid::kHome},
                              PressCase{"TheClosetsHomeTabIsDimmed", tutorialOver, sid::kCloset, "btnHome", 0,
-                                       "ClosetScene", sid::kCloset},
+                                       "glowup::ClosetScene", sid::kCloset},
                              PressCase{"ShopHomeGoesHome", tutorialOver, sid::kShop, "btnHome", 22,
-                                       "TopScene", sid::kHome},
+                                       "glowup::TopScene", sid::kHome},
                              PressCase{"ClosetShopOpensTheShop", tutorialOver, sid::kCloset, "btnShop", 22,
-                                       "ShopScene", sid::kShop},
+                                       "glowup::ShopScene", sid::kShop},
                              PressCase{"AwayFromHomeTheOutingAsksToConfirm", tutorialOver, sid::kShop,
-                                       "btnOuting", 22, "ShopScene", sid::kShop},
+                                       "btnOuting", 22, "glowup::ShopScene", sid::kShop},
                              PressCase{"NoHeartsRefusesTheOuting",
                                        [](BootedGame& g) {
                                            tutorialOver(g);
                                            g.store().setInt("life_count", 0);
                                        },
-                                       sid::kHome, "btnOuting", 27, "TopScene", sid::kHome},
+                                       sid::kHome, "btnOuting", 27, "glowup::TopScene", sid::kHome},
                              PressCase{"TutorialGalleryDoesNothingAtAll", tutorialAt(3), sid::kShop,
-                                       "btnGallery", 0, "ShopScene", sid::kShop},
+                                       "btnGallery", 0, "glowup::ShopScene", sid::kShop},
                              PressCase{"TutorialSettingsIsRefusedAloud", tutorialAt(1), sid::kHome,
-                                       "btnSetting", 27, "TopScene", sid::kHome},
+                                       "btnSetting", 27, "glowup::TopScene", sid::kHome},
                              PressCase{"TutorialHelpIsRefusedAloud", tutorialAt(1), sid::kHome, "btnHelp", 27,
-                                       "TopScene", sid::kHome},
+                                       "glowup::TopScene", sid::kHome},
                              PressCase{"TutorialShopWorksAtStepTwo", tutorialAt(2), sid::kHome, "btnShop", 22,
-                                       "ShopScene", sid::kShop},
+                                       "glowup::ShopScene", sid::kShop},
                              PressCase{"TutorialShopIsSilentAtStepThree", tutorialAt(3), sid::kHome,
-                                       "btnShop", 0, "TopScene", sid::kHome},
+                                       "btnShop", 0, "glowup::TopScene", sid::kHome},
                              PressCase{"TutorialHomeWorksAtStepFive", tutorialAt(5), sid::kShop, "btnHome",
-                                       22, "TopScene", sid::kHome},
+                                       22, "glowup::TopScene", sid::kHome},
                              PressCase{"TutorialHomeIsSilentAtStepFour", tutorialAt(4), sid::kShop, "btnHome",
-                                       0, "ShopScene", sid::kShop},
-                             PressCase{"TutorialOutingWorksAtStepNine", tutorialAt(9),
-                                       sid::kShop, "btnOuting", 22, "ShopScene", sid::kShop},
-                             PressCase{"TutorialOutingIsSilentAtStepEight", tutorialAt(8),
-                                       sid::kShop, "btnOuting", 0, "ShopScene", sid::kShop},
-                             PressCase{"ReplayHomeShopOpensTheReplayShop", replayAt(2), sid::kReplayHome,
-                                       "btnShop", 22, "VrShopScene", sid::kReplayShop},
+                                       0, "glowup::ShopScene", sid::kShop},
+                             PressCase{"TutorialOutingWorksAtStepNine", tutorialAt(9), sid::kShop,
+                                       "btnOuting", 22, "glowup::ShopScene", sid::kShop},
+                             PressCase{"TutorialOutingIsSilentAtStepEight", tutorialAt(8), sid::kShop,
+                                       "btnOuting", 0, "glowup::ShopScene", sid::kShop},
+                             PressCase{"ReplayHomeShopOpensTheReplayShop", replayAt(1), sid::kReplayHome,
+                                       "btnShop", 22, "glowup::VrShopScene", sid::kReplayShop, 2},
                              PressCase{"ReplayShopHomeOpensTheReplayHome", replayAt(5), sid::kReplayShop,
-                                       "btnHome", 22, "VrTopScene", sid::kReplayHome},
-                             PressCase{"ReplayDressUpOpensTheReplayCloset", replayAt(0), sid::kReplayHome,
-                                       "btnDressed", 22, "VrClosetScene", sid::kReplayCloset},
-                             PressCase{"AChapterReplayRefusesTheShop", replayAt(0), sid::kReplayHome,
-                                       "btnShop", 0, "VrTopScene", sid::kReplayHome},
+                                       "btnHome", 22, "glowup::VrTopScene", sid::kReplayHome},
+                             PressCase{"ReplayDressUpOpensTheReplayCloset", replayAt(5), sid::kReplayHome,
+                                       "btnDressed", 22, "glowup::VrClosetScene", sid::kReplayCloset, 1},
+                             PressCase{"ATutorialReplayRefusesTheShopAwayFromItsStep", replayAt(5),
+                                       sid::kReplayHome, "btnShop", 0, "glowup::VrTopScene", sid::kReplayHome,
+                                       1},
                              PressCase{"AChapterReplayLeavesForTheOutingWithoutSpendingHearts",
                                        [](BootedGame& g) {
                                            replayAt(0)(g);
                                            g.manager().tutorialStep = 9;
+                                           g.manager().replayStoryNo = 1;
+                                           g.manager().replayEvolved = 1;
                                            g.store().setInt("life_count", 0);
                                        },
-                                       sid::kReplayHome, "btnOuting", 22, "OutsideScene", sid::kOuting}),
+                                       sid::kReplayHome, "btnOuting", 22, "glowup::OutsideScene",
+                                       sid::kOuting, 0, true}),
                          [](const ::testing::TestParamInfo<PressCase>& param) {
                              return std::string(param.param.name);
                          });
@@ -201,7 +219,7 @@ TEST_F(TabBarTest, TheTabsOfAnOutingAskFirstAndNeverLeaveDirectly) {
         game.harness().advance(0.5);
         EXPECT_EQ(asked, std::vector<int>{ask.target}) << ask.button;
         EXPECT_TRUE(played(22)) << ask.button;
-        EXPECT_EQ(game.runningScreen(), "OutsideScene") << ask.button;
+        EXPECT_EQ(game.screenType(), "glowup::OutsideScene") << ask.button;
     }
 }
 
@@ -297,13 +315,5 @@ INSTANTIATE_TEST_SUITE_P(Screens, DimmedTab,
                          [](const ::testing::TestParamInfo<DimCase>& param) {
                              return "Scene" + std::to_string(param.param.sceneId);
                          });
-
-TEST_F(TabBarTest, AnIdWithoutAScreenIsLoggedAndChangesNothing) {
-    open(sid::kShop);
-    testsupport::LogLines log;
-    glowup::hud::openScreen(services(), 3);
-    EXPECT_EQ(game.manager().sceneId, sid::kShop);
-    EXPECT_TRUE(log.any("scene id 3"));
-}
 
 }  // namespace

@@ -16,9 +16,10 @@
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
 #include "game/scenario/scenario_state.h"
-#include "game/scenes/scene_directory.h"
+#include "game/scenes/scene_router.h"
 #include "support/booted_game.h"
 #include "support/log_lines.h"
+#include "support/showcase.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +80,7 @@ struct OutsideSceneTest : ::testing::Test {
     // Opens the street as the tab bar's scene switch does, and steps until
     // its entry ran.
     OutsideScene& openOuting() {
-        manager().sceneId = glowup::scene_id::kOuting;
-        game.harness().engine().director().replaceScene(glowup::scenes::makeOuting(services()));
+        glowup::scene_router::open(services(), glowup::scene_id::kOuting, engine::Transition::none());
         game.harness().advanceFrames(2);
         return screen();
     }
@@ -222,20 +222,20 @@ TEST_P(OutsideLeave, ATabLeavesTheOutingForItsScreenAsComingHomeDoes) {
     ASSERT_TRUE(game.harness().tapNode(c.button));
     // The go-home question comes first; its "yes" leaves.
     game.harness().advance(0.5);
-    EXPECT_EQ(game.runningScreen(), "OutsideScene");
+    EXPECT_EQ(game.screenType(), "glowup::OutsideScene");
     ASSERT_TRUE(game.harness().tapNode("btnYes"));
     game.harness().advance(0.5);
-    EXPECT_EQ(game.runningScreen(), c.screen);
+    EXPECT_EQ(game.screenType(), c.screen);
     EXPECT_EQ(manager().sceneId, c.sceneId);
     EXPECT_EQ(game.store().getInt("life_count", 5), 5) << "no heart is given back or spent";
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabs, OutsideLeave,
-                         ::testing::Values(LeaveCase{"Home", "btnHome", "TopScene", glowup::scene_id::kHome},
-                                           LeaveCase{"Shop", "btnShop", "ShopScene", glowup::scene_id::kShop},
-                                           LeaveCase{"Gallery", "btnGallery", "GalleryScene",
-                                                     glowup::scene_id::kGallery}),
-                         caseName<LeaveCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Tabs, OutsideLeave,
+    ::testing::Values(LeaveCase{"Home", "btnHome", "glowup::TopScene", glowup::scene_id::kHome},
+                      LeaveCase{"Shop", "btnShop", "glowup::ShopScene", glowup::scene_id::kShop},
+                      LeaveCase{"Gallery", "btnGallery", "glowup::GalleryScene", glowup::scene_id::kGallery}),
+    caseName<LeaveCase>);
 
 // ---- talks --------------------------------------------------------------------------
 
@@ -396,17 +396,17 @@ TEST_F(OutsideSceneTest, TheNinthTalkPaysThenSendsHerHomeAndATenthTapIsIgnored) 
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), services().settings()->operator[]("go_home").asString());
     EXPECT_EQ(street.heroine()->animation().currentMovement(), "stand");
-    ASSERT_TRUE(game.harness().screenshot(::testing::TempDir() + "outside_scene_going_home.png"));
+    ASSERT_TRUE(game.harness().screenshot(testsupport::showcaseFile("outside_scene_going_home.png")));
 
     // 1.5 s later the home fades in through black over 1 s.
     game.harness().advance(1.4);
-    EXPECT_EQ(game.runningScreen(), "OutsideScene");
+    EXPECT_EQ(game.screenType(), "glowup::OutsideScene");
     EXPECT_EQ(manager().previousSceneId, 0);
     game.harness().advance(0.1);
     EXPECT_EQ(manager().previousSceneId, glowup::scene_id::kOuting);
     EXPECT_EQ(manager().sceneId, glowup::scene_id::kHome);
     game.harness().advance(1.2);
-    EXPECT_EQ(game.runningScreen(), "TopScene");
+    EXPECT_EQ(game.screenType(), "glowup::TopScene");
 }
 
 TEST_F(OutsideSceneTest, ReachingTheThresholdSendsHerHomeAtOnceWithThePasserbyStillThere) {
@@ -431,7 +431,7 @@ TEST_F(OutsideSceneTest, ReachingTheThresholdSendsHerHomeAtOnceWithThePasserbySt
     EXPECT_EQ(street.hud().header().outingCount(), 1);
 
     game.harness().advance(2.6);
-    EXPECT_EQ(game.runningScreen(), "TopScene");
+    EXPECT_EQ(game.screenType(), "glowup::TopScene");
 }
 
 TEST_F(OutsideSceneTest, AReplayedOutingShowsFiveAndPaysNothing) {
@@ -570,7 +570,7 @@ TEST_F(OutsideSceneTest, TheTutorialsFirstOutingRunsFromTheIrisToTheWayHome) {
     game.harness().advance(0.6);
     game.harness().tap({320, 300});  // 13 -> home
     game.harness().advance(1.5);
-    EXPECT_EQ(game.runningScreen(), "TopScene");
+    EXPECT_EQ(game.screenType(), "glowup::TopScene");
 }
 
 // ---- bad data ---------------------------------------------------------------------------
@@ -603,7 +603,7 @@ TEST_F(SparseOutingTest, PassersbyWithoutConfiguredFramesStillShowAndTheWayHomeS
     street.goHome();
     EXPECT_TRUE(log.any({"go_home", "missing"})) << log.text();
     game.harness().advance(3);
-    EXPECT_EQ(game.runningScreen(), "TopScene") << "she goes home all the same";
+    EXPECT_EQ(game.screenType(), "glowup::TopScene") << "she goes home all the same";
 }
 
 // ---- a look at it -------------------------------------------------------------------------
@@ -620,7 +620,7 @@ TEST_F(OutsideSceneTest, TheStreetMidTalkDrawsThePayoverThePasserby) {
     tapOn(other);
     game.harness().advance(0.7);
     ASSERT_NE(other.childByName("payout"), nullptr);
-    ASSERT_TRUE(game.harness().screenshot(::testing::TempDir() + "outside_scene_talk.png"));
+    ASSERT_TRUE(game.harness().screenshot(testsupport::showcaseFile("outside_scene_talk.png")));
     // The coin's amount is drawn: something white lies where the label is.
     const engine::Rect label = other.findByName("amount")->worldBoundingBox();
     EXPECT_GT(label.size.width, 0.0f);

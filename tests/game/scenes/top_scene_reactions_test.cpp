@@ -12,9 +12,10 @@
 #include "engine/store/settings_store.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
-#include "game/scenes/scene_directory.h"
+#include "game/scenes/scene_router.h"
 #include "support/booted_game.h"
 #include "support/log_lines.h"
+#include "support/showcase.h"
 
 #include <gtest/gtest.h>
 
@@ -79,8 +80,7 @@ struct HomeRoom : ::testing::Test {
         store.setBool("show_story" + std::to_string(costume), true);
         store.setInt("heroine_tap_time", static_cast<int>(now()));
         game.manager().tutorialStep = -1;
-        game.manager().sceneId = sid::kHome;
-        game.harness().engine().director().replaceScene(glowup::scenes::makeHome(*game.app().game()));
+        glowup::scene_router::open(*game.app().game(), glowup::scene_id::kHome, engine::Transition::none());
         game.harness().advanceFrames(2);
         return static_cast<glowup::TopScene&>(*game.harness().runningScene()->children().front());
     }
@@ -159,7 +159,7 @@ TEST_F(HomeRoom, ATapWhileSheReactsIsIgnoredAndUncountedAndSheWandersOnAfterward
     const std::string line = balloonText(home);
     EXPECT_EQ(game.store().getInt("heroine_tap_count", 0), 1);
     EXPECT_EQ(game.store().getInt("heroine_tap_time", 0), static_cast<int>(now()));
-    ASSERT_TRUE(game.harness().screenshot(::testing::TempDir() + "top_scene_balloon.png"));
+    ASSERT_TRUE(game.harness().screenshot(testsupport::showcaseFile("top_scene_balloon.png")));
 
     game.harness().advance(0.5);
     ASSERT_TRUE(game.harness().tapNode("heroineTapArea"));

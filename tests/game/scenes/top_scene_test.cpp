@@ -1,4 +1,5 @@
 #include "game/scenes/top_scene.h"
+#include "game/dialogs/evolution_flash.h"
 
 #include "engine/anim/armature.h"
 #include "engine/app/engine.h"
@@ -8,9 +9,10 @@
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
 #include "game/scenario/scenario_state.h"
-#include "game/scenes/scene_directory.h"
+#include "game/scenes/scene_router.h"
 #include "support/booted_game.h"
 #include "support/log_lines.h"
+#include "support/showcase.h"
 
 #include <gtest/gtest.h>
 
@@ -113,8 +115,7 @@ struct TopSceneTest : ::testing::Test {
     glowup::Game& services() { return *game.app().game(); }
     // Opens the home as a scene switch does, and steps until its entry ran.
     glowup::TopScene& openHome() {
-        game.manager().sceneId = glowup::scene_id::kHome;
-        game.harness().engine().director().replaceScene(glowup::scenes::makeHome(services()));
+        glowup::scene_router::open(services(), glowup::scene_id::kHome, engine::Transition::none());
         game.harness().advanceFrames(2);
         return static_cast<glowup::TopScene&>(*game.harness().runningScene()->children().front());
     }
@@ -218,15 +219,30 @@ TEST_F(TopSceneTest, AfterTheTutorialSheWandersOverTheFloorInHerCostume) {
     EXPECT_NE(heroine->position(), (engine::Vec2{320, 478}));
 }
 
-TEST_F(TopSceneTest, ReadyToEvolveSheStaysAndTheEvolutionIsDue) {
+// Ready on entry: the bookkeeping at once, the flash hides her change, the
+// evolution dialog opens behind it, and a tap on it starts the new chapter.
+TEST_F(TopSceneTest, ReadyToEvolveSheEvolvesOnEntryAndTheNewChapterFollows) {
     finishTutorial(2);
     game.store().setInt("exp", 60);
-    testsupport::LogLines log;
     glowup::TopScene& home = openHome();
-    game.harness().advance(2);
-    EXPECT_EQ(home.heroine()->position(), (engine::Vec2{320, 478}));
-    EXPECT_TRUE(log.any("ready to evolve"));
+    game.harness().advance(1.5);
+    EXPECT_EQ(home.heroine()->position(), (engine::Vec2{320, 478})) << "she does not wander off";
+    EXPECT_EQ(game.store().getInt("current_story_no", 0), 3);
+    EXPECT_EQ(game.store().getInt("current_costume", 0), 3);
+    EXPECT_EQ(game.store().getInt("exp", -1), 0);
+    EXPECT_NE(home.childByTag(glowup::evolution_flash::kTag), nullptr);
     EXPECT_EQ(home.scenario().scenarioId, 0u);
+
+    game.harness().advance(2.5);
+    EXPECT_EQ(home.childByTag(glowup::evolution_flash::kTag), nullptr) << "the flash is over after 3 s";
+    EXPECT_NE(game.harness().find("dialogEvolution"), nullptr);
+    EXPECT_TRUE(game.store().getBool("get_costume3", false));
+    EXPECT_TRUE(home.flags().evolutionDialog);
+
+    game.harness().tap({320, 1000});
+    game.harness().advance(0.5);
+    EXPECT_EQ(game.harness().find("dialogEvolution"), nullptr);
+    EXPECT_EQ(home.scenario().scenarioId, 7u) << "chapter 3's story is scenario 7";
 }
 
 TEST_F(TopSceneTest, ComingHomeFromAnOutingIsOfferedOnce) {
@@ -284,7 +300,7 @@ TEST_F(TopSceneTest, TheBarsFrameTheRoomFromTheBottomAndTheTopEdges) {
     EXPECT_GT(home.hud().tabBar().root()->zOrder(), home.roomLayout()->zOrder());
     EXPECT_GT(home.hud().header().root()->zOrder(), home.roomLayout()->zOrder());
     // The picture, for a look by eye.
-    ASSERT_TRUE(game.harness().screenshot(::testing::TempDir() + "top_scene_home.png"));
+    ASSERT_TRUE(game.harness().screenshot(testsupport::showcaseFile("top_scene_home.png")));
 }
 
 }  // namespace

@@ -15,8 +15,12 @@
 #include "game/app/game_manager.h"
 #include "game/platform/recording_host.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace gametest {
@@ -53,13 +57,28 @@ public:
     }
     glowup::GameManager& manager() { return glowup::GameManager::getInstance(); }
 
-    // The class of the screen on show ("SplashScene"), "" before the first.
-    std::string runningScreen() const {
+    // The screen on show (the first child of the running scene), or null.
+    engine::Node* screenNode() const {
         engine::Scene* scene = harness_->runningScene();
-        if (scene == nullptr || scene->childCount() == 0) {
+        return scene != nullptr && scene->childCount() > 0 ? scene->children().front() : nullptr;
+    }
+    // The screen on show when it is a `Screen`, else null.
+    template <typename Screen>
+    Screen* screen() const {
+        return dynamic_cast<Screen*>(screenNode());
+    }
+    // The C++ type of the screen on show ("glowup::TopScene"), read from the
+    // object itself, never from a name it reports; "" before the first.
+    std::string screenType() const {
+        const engine::Node* shown = screenNode();
+        if (shown == nullptr) {
             return {};
         }
-        return scene->children().front()->kind();
+        const char* mangled = typeid(*shown).name();
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> readable(
+            abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+        return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
     }
 
 private:
