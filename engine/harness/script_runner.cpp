@@ -38,6 +38,17 @@ bool parseInt64(const std::string& text, std::int64_t& out) {
     return ec == std::errc() && ptr == end;
 }
 
+constexpr double kDefaultWaitForSeconds = 30;
+constexpr double kDefaultTapUntilTaps = 200;
+// A player's pace between taps that wait for something: long enough for a
+// line of text to finish typing at the usual speed.
+constexpr double kTapUntilPauseSeconds = 0.5;
+
+bool isShown(const Harness& h, const std::string& path) {
+    const Node* node = h.find(path);
+    return node != nullptr && node->isVisibleInTree();
+}
+
 std::string expectArgs(const std::vector<std::string>& args, std::size_t count, std::string_view usage) {
     if (args.size() != count) {
         return fmt::format("expected: {}", usage);
@@ -205,6 +216,56 @@ ScriptRunner::ScriptRunner(Harness& harness) : harness_(harness) {
             return e;
         }
         return writeTextFile(args[0], toPlistXml(h.store().snapshot()));
+    });
+    addCommand("wait-for", [](Harness& h, const std::vector<std::string>& args) -> std::string {
+        if (args.empty() || args.size() > 2) {
+            return "expected: wait-for PATH [SECONDS]";
+        }
+        double limit = kDefaultWaitForSeconds;
+        if (args.size() == 2 && (!parseNumber(args[1], limit) || limit < 0)) {
+            return fmt::format("\"{}\" is not a number of seconds", args[1]);
+        }
+        const long frames = std::lround(limit * 60);
+        for (long frame = 0; !isShown(h, args[0]); ++frame) {
+            if (frame >= frames) {
+                return fmt::format("\"{}\" did not show within {} s", args[0], limit);
+            }
+            h.advanceFrames(1);
+        }
+        return {};
+    });
+    addCommand("tap-until", [](Harness& h, const std::vector<std::string>& args) -> std::string {
+        if (args.size() < 3 || args.size() > 4) {
+            return "expected: tap-until X Y PATH [TAPS]";
+        }
+        double x = 0;
+        double y = 0;
+        double taps = kDefaultTapUntilTaps;
+        if (!parseNumber(args[0], x) || !parseNumber(args[1], y)) {
+            return "X and Y must be numbers";
+        }
+        if (args.size() == 4 && (!parseNumber(args[3], taps) || taps < 1)) {
+            return fmt::format("\"{}\" is not a number of taps", args[3]);
+        }
+        for (int tap = 0; !isShown(h, args[2]); ++tap) {
+            if (tap >= static_cast<int>(taps)) {
+                return fmt::format("\"{}\" did not show after {} taps", args[2], tap);
+            }
+            h.tap({static_cast<float>(x), static_cast<float>(y)});
+            h.advance(kTapUntilPauseSeconds);
+        }
+        return {};
+    });
+    addCommand("expect-store", [](Harness& h, const std::vector<std::string>& args) -> std::string {
+        if (auto e = expectArgs(args, 2, "expect-store KEY VALUE"); !e.empty()) {
+            return e;
+        }
+        const Value& stored = h.store().snapshot()[args[0]];
+        const std::string shown = stored.isNull() ? std::string("(absent)") : stored.asString();
+        if (shown != args[1]) {
+            return fmt::format("store key \"{}\" is {}, expected {}", args[0], shown, args[1]);
+        }
+        return {};
     });
     addCommand("dump-tree", [](Harness& h, const std::vector<std::string>& args) -> std::string {
         if (auto e = expectArgs(args, 1, "dump-tree FILE.json"); !e.empty()) {

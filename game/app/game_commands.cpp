@@ -11,8 +11,14 @@
 #include "game/app/game_app.h"
 #include "game/app/game_manager.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string_view>
+#include <typeinfo>
 
 namespace glowup {
 
@@ -33,16 +39,31 @@ engine::Value describeGameState(const GameApp& app) {
     out.set("apiLevel", m.apiLevel);
     out.set("useBitmapFont", m.useBitmapFont);
 
-    // A screen is the engine scene's one child; its kind is its class.
+    // A screen is the engine scene's one child; its class is read from the
+    // object itself, whatever name it gives its node.
     std::string running;
     if (Game* game = app.game()) {
         if (engine::Scene* scene = game->engine().director().runningScene()) {
             const auto children = scene->children();
-            running = children.empty() ? scene->kind() : children.front()->kind();
+            running = children.empty() ? classNameOf(*scene) : classNameOf(*children.front());
         }
     }
     out.set("runningScene", running);
     return out;
+}
+
+std::string classNameOf(const engine::Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
+    std::string name = status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+    // The game's own classes go by their short names ("TopScene").
+    constexpr std::string_view kOwnNamespace = "glowup::";
+    if (name.starts_with(kOwnNamespace)) {
+        name.erase(0, kOwnNamespace.size());
+    }
+    return name;
 }
 
 void addGameCommands(engine::ScriptRunner& runner, GameApp& app) {
@@ -59,6 +80,21 @@ void addGameCommands(engine::ScriptRunner& runner, GameApp& app) {
                           std::ofstream out(target, std::ios::binary | std::ios::trunc);
                           out << engine::toJson(describeGameState(app)) << '\n';
                           return out ? std::string() : "cannot write \"" + args[0] + "\"";
+                      });
+    runner.addCommand("expect-state",
+                      [&app](engine::Harness&, const std::vector<std::string>& args) -> std::string {
+                          if (args.size() != 2) {
+                              return "expected: expect-state FIELD VALUE";
+                          }
+                          const engine::Value state = describeGameState(app);
+                          if (!state.contains(args[0])) {
+                              return "no state field \"" + args[0] + "\"";
+                          }
+                          const std::string shown = state[args[0]].asString();
+                          if (shown != args[1]) {
+                              return "state " + args[0] + " is " + shown + ", expected " + args[1];
+                          }
+                          return {};
                       });
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 namespace engine {
+class Node;
 class ScriptRunner;
 class Value;
 }  // namespace engine
@@ -15,7 +16,13 @@ class GameApp;
 // own name, and "runningScene", the class of the screen on show.
 engine::Value describeGameState(const GameApp& app);
 
-// Adds the game's own replay commands: `dump-state FILE.json`.
+// The C++ class of `node`, read from the object ("TopScene" for the game's
+// own classes, the full name for others).
+std::string classNameOf(const engine::Node& node);
+
+// Adds the game's own replay commands: `dump-state FILE.json` and
+// `expect-state FIELD VALUE` (a field of describeGameState as text; the
+// replay stops when it differs).
 void addGameCommands(engine::ScriptRunner& runner, GameApp& app);
 
 }  // namespace glowup

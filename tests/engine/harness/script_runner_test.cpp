@@ -70,10 +70,14 @@ TEST(ScriptRunnerTest, PlaysEveryStepOfAReplay) {
         "wait 0.5\n"
         "clock +100\n"
         "background\n"
+        "expect-store left_at 1100\n"
+        "expect-store back_at (absent)\n"
         "clock +3600\n"
         "foreground\n"
         "tap 320 568\n"
         "tap-widget card\n"
+        "wait-for card\n"
+        "tap-until 320 568 card\n"
         "drag 10 10 20 20 0.1\n"
         "screenshot \"" +
         f.out.file("shots/one.png") +
@@ -120,6 +124,19 @@ TEST(ScriptRunnerTest, WaitStepsWholeFrames) {
     EXPECT_EQ(f.app->frames, 60 + 15);
 }
 
+// wait-for steps frames only until the node shows, then hands over.
+TEST(ScriptRunnerTest, WaitForStopsOnTheFrameTheNodeShows) {
+    Fixture f;
+    engine::Node* card = f.harness->find("card");
+    ASSERT_NE(card, nullptr);
+    card->setVisible(false);
+    card->scheduleOnce(
+        "show", [card](float) { card->setVisible(true); }, 0.5f);
+    const int before = f.app->frames;
+    ASSERT_TRUE(f.runner->runText("wait-for card 2\n", "t"));
+    EXPECT_NEAR(f.app->frames - before, 30, 2);
+}
+
 struct BadLine {
     const char* name;
     const char* line;
@@ -138,20 +155,22 @@ TEST_P(ScriptRunnerErrors, StopAtTheFailingLineAndSayWhere) {
     EXPECT_NE(f.harness->clock().nowEpochSeconds(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScriptRunnerErrors,
-                         ::testing::Values(BadLine{"UnknownCommand", "jump 3", "unknown command \"jump\""},
-                                           BadLine{"WaitWithoutNumber", "wait soon", "not a number"},
-                                           BadLine{"NegativeWait", "wait -1", "not a number"},
-                                           BadLine{"TapMissingY", "tap 10", "tap X Y"},
-                                           BadLine{"TapNotANumber", "tap ten 20", "not a point"},
-                                           BadLine{"WidgetMissing", "tap-widget btnNowhere", "btnNowhere"},
-                                           BadLine{"ClockFraction", "clock +1.5", "whole number"},
-                                           BadLine{"BackgroundWithArgument", "background now", "expected"},
-                      BadLine{"TypeWithNoEditBox", "type ゆめ", "no edit box"},
-                      BadLine{"UnknownKey", "key escape", "unknown key"}),
-                         [](const ::testing::TestParamInfo<BadLine>& row) {
-                             return std::string(row.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptRunnerErrors,
+    ::testing::Values(
+        BadLine{"UnknownCommand", "jump 3", "unknown command \"jump\""},
+        BadLine{"WaitWithoutNumber", "wait soon", "not a number"},
+        BadLine{"NegativeWait", "wait -1", "not a number"}, BadLine{"TapMissingY", "tap 10", "tap X Y"},
+        BadLine{"TapNotANumber", "tap ten 20", "not a point"},
+        BadLine{"WidgetMissing", "tap-widget btnNowhere", "btnNowhere"},
+        BadLine{"ClockFraction", "clock +1.5", "whole number"},
+        BadLine{"BackgroundWithArgument", "background now", "expected"},
+        BadLine{"TypeWithNoEditBox", "type ゆめ", "no edit box"},
+        BadLine{"UnknownKey", "key escape", "unknown key"},
+        BadLine{"WaitForNothing", "wait-for nothing 0.1", "\"nothing\" did not show within 0.1 s"},
+        BadLine{"TapUntilNothing", "tap-until 1 1 nothing 2", "did not show after 2 taps"},
+        BadLine{"StoreDiffers", "expect-store left_at 5", "\"left_at\" is (absent), expected 5"}),
+    [](const ::testing::TestParamInfo<BadLine>& row) { return std::string(row.param.name); });
 
 TEST(ScriptRunnerTest, AGameCanAddItsOwnCommands) {
     Fixture f;
