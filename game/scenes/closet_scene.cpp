@@ -379,7 +379,10 @@ void ClosetScene::createClothesDialog(int costumeId) {
         hit->setScaleX(made->contentSize().width / kHitWidthDivisor);
         hit->setScaleY(made->contentSize().height * kHitHeightFactor);
         hit->setAnchor({0.5f, 0.5f});
-        hit->setPosition(0, 0);
+        // Our armatures keep their origin at the bottom left of their
+        // pictures: the area sits on her middle so it covers her.
+        const engine::Size body = made->contentSize();
+        hit->setPosition(body.width / 2, body.height / 2);
         hit->setTouchCallback([this](engine::ui::Widget& sender, engine::ui::TouchEvent event) {
             if (event == engine::ui::TouchEvent::Began) {
                 sender.setEnabled(false);

@@ -222,7 +222,11 @@ TEST_F(ClosetSceneTest, TappingHerPlaysOneMotionThenSheWalksAgain) {
     pressSlot(closet, 0);
     engine::ui::Button* area = closet.heroineHitArea();
     ASSERT_NE(area, nullptr);
-    const engine::Rect box = area->worldBoundingBox();
+    // The player taps her where she is drawn: the area covers her middle.
+    const engine::Rect box = closet.dialogHeroine()->worldBoundingBox();
+    const engine::Rect hit = area->worldBoundingBox();
+    EXPECT_NEAR(hit.midX(), box.midX(), 1.0);
+    EXPECT_NEAR(hit.midY(), box.midY(), 1.0);
     game.harness().tap({box.midX(), box.midY()});
     EXPECT_FALSE(area->isEnabled());
     const std::string motion = closet.dialogHeroine()->animation().currentMovement();
