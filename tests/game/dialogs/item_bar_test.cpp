@@ -18,6 +18,7 @@
 #include "game/scenes/common.h"
 #include "game/scenes/scene_router.h"
 #include "game/scenes/top_scene.h"
+#include "game/scenes/vr_top_scene.h"
 #include "support/booted_game.h"
 
 #include <gtest/gtest.h>
@@ -253,13 +254,22 @@ TEST_F(ItemTest, QuantityStaysBetweenOneAndTheHeldCount) {
     EXPECT_EQ(glowup::steppedQuantity(1, 0, true), 1);
 }
 
+// The tutorial replayed from the gallery reaches the item step in the replay
+// home, which lends one game and replays the first evolution.
 TEST_F(ItemTest, AReplayLendsOneGameAndEndsInTheFirstEvolution) {
     game.manager().isReplay = true;
+    game.manager().isTutorialActive = true;
     game.manager().tutorialStep = 6;
+    game.manager().previousSceneId = glowup::scene_id::kGallery;
     game.store().setInt("current_costume", 0);
     game.store().setBool("show_opening_talk", true);
     game.store().setBool("show_story1", true);
-    openHome();
+    glowup::scene_router::open(*game.app().game(), glowup::scene_id::kReplayHome, engine::Transition::none());
+    game.harness().advanceFrames(2);
+    auto* replayHome = game.screen<glowup::VrTopScene>();
+    ASSERT_NE(replayHome, nullptr);
+    items = &replayHome->itemBar();
+    game.harness().advance(0.6);
     const int chapterBefore = game.store().getInt("current_story_no", 0);
     EXPECT_EQ(shownCount(0), "1");
     ASSERT_TRUE(game.harness().tapNode("btnSwitch"));
@@ -273,16 +283,47 @@ TEST_F(ItemTest, AReplayLendsOneGameAndEndsInTheFirstEvolution) {
     ASSERT_TRUE(game.harness().tapNode("btnYes"));
     EXPECT_EQ(game.store().getInt("item_count0", -1), 0) << "nothing is taken (and nothing was held)";
     EXPECT_EQ(game.store().getInt("exp_mojo", 0), 0);
-    EXPECT_FALSE(home->hud().drain().isRunning());
+    EXPECT_FALSE(replayHome->hud().drain().isRunning());
 
     game.harness().advance(3.1);
-    EXPECT_NE(home->childByTag(glowup::evolution_flash::kTag), nullptr);
+    EXPECT_NE(replayHome->childByTag(glowup::evolution_flash::kTag), nullptr);
     EXPECT_EQ(game.manager().replayEvolved, 1);
     EXPECT_EQ(game.store().getInt("current_story_no", 0), chapterBefore) << "a replay writes no progress";
     game.harness().advance(2);
-    EXPECT_TRUE(home->flags().evolutionDialog);
+    EXPECT_TRUE(replayHome->flags().evolutionDialog);
+    ASSERT_NE(replayHome->heroine(), nullptr);
+    EXPECT_EQ(replayHome->heroine()->armatureName(), "Chara01") << "rebuilt in her first costume";
     game.harness().advance(1.1);
+    EXPECT_EQ(replayHome->childByTag(glowup::evolution_flash::kTag), nullptr);
+    EXPECT_FALSE(items->itemUseMark());
+}
+
+// Items that fill the heart past the threshold: the drain stops there, drops
+// the rest, and 0.3 s later the heroine evolves behind the white flash.
+TEST_F(ItemTest, ADrainThatReachesTheThresholdEvolvesHer) {
+    finishTutorial(2);
+    const int threshold = game.app().game()->settings()->operator[]("exp")["2"].asInt();
+    ASSERT_GT(threshold, 1);
+    game.store().setInt("exp", threshold - 1);
+    game.store().setInt("item_count0", 1);
+    openHome();
+    openBar();
+    ASSERT_TRUE(game.harness().tapNode("btnItem00"));
+    game.harness().advance(0.5);
+    ASSERT_TRUE(game.harness().tapNode("btnYes"));
+    // The first point comes after 0.1 s and makes her ready.
+    game.harness().advance(0.15);
+    EXPECT_FALSE(home->hud().drain().isRunning());
+    EXPECT_EQ(game.store().getInt("exp", 0), threshold) << "the rest of the item's experience is dropped";
+    EXPECT_EQ(game.store().getInt("current_story_no", 0), 2);
     EXPECT_EQ(home->childByTag(glowup::evolution_flash::kTag), nullptr);
+    game.harness().advance(0.3);
+    EXPECT_EQ(game.store().getInt("current_story_no", 0), 3);
+    EXPECT_EQ(game.store().getInt("exp", -1), 0);
+    EXPECT_NE(home->childByTag(glowup::evolution_flash::kTag), nullptr);
+    game.harness().advance(3.1);
+    EXPECT_TRUE(home->flags().evolutionDialog);
+    EXPECT_TRUE(game.store().getBool("get_costume3", false));
     EXPECT_FALSE(items->itemUseMark());
 }
 
