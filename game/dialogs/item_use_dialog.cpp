@@ -179,16 +179,30 @@ void ItemUseDialog::restoreCascade() {
 }
 
 void ItemUseDialog::close() {
+    engine::ui::Widget* root = node();
+    if (root == nullptr) {
+        return;
+    }
     Common& screen = bar_.screen();
     screen.game().sounds().playSE(kCancelSound);
-    restoreCascade();
-    if (engine::ui::Widget* root = node()) {
-        screen.hideDialog(*root);
-    }
+    dismiss(*root);
     screen.addTouchEvent(kCloseTapDelay);
 }
 
+void ItemUseDialog::dismiss(engine::ui::Widget& root) {
+    restoreCascade();
+    bar_.screen().hideDialog(root);
+    // Forgotten at once: a second tap on a button while the dialog fades out
+    // finds no dialog and does nothing.
+    node_.reset();
+    countBox_.reset();
+}
+
 void ItemUseDialog::use(int item) {
+    engine::ui::Widget* root = node();
+    if (root == nullptr) {
+        return;
+    }
     Common& screen = bar_.screen();
     Game& game = screen.game();
     const GameManager& manager = game.manager();
@@ -221,10 +235,7 @@ void ItemUseDialog::use(int item) {
     // A use may unlock an illustration the player has not seen yet.
     bar_.hud().tabBar().updateGalleryBadge();
 
-    restoreCascade();
-    if (engine::ui::Widget* root = node()) {
-        screen.hideDialog(*root);
-    }
+    dismiss(*root);
     if (!manager.isTutorialActive) {
         screen.addTouchEvent(kUseTapDelay);
     }

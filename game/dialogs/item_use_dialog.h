@@ -52,6 +52,8 @@ private:
     void close();
     void use(int item);
     void restoreCascade();
+    // Hides the dialog and forgets it.
+    void dismiss(engine::ui::Widget& root);
 
     ItemBar& bar_;
     int quantity_ = 1;

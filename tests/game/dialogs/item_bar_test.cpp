@@ -166,6 +166,25 @@ TEST_F(ItemTest, AfterAUseTheItemsWaitForTheDrainToFinish) {
     EXPECT_NE(useDialog(), nullptr);
 }
 
+// A second tap on "use" while the dialog fades out finds no dialog.
+TEST_F(ItemTest, ASecondTapOnUseWhileTheDialogFadesUsesNothingMore) {
+    finishTutorial(2);
+    game.store().setInt("item_count0", 3);
+    openHome();
+    openBar();
+    ASSERT_TRUE(game.harness().tapNode("btnItem00"));
+    game.harness().advance(0.5);
+    engine::Node* yes = game.harness().find("dialogItemUse/btnYes");
+    ASSERT_NE(yes, nullptr);
+    const engine::Rect box = yes->worldBoundingBox();
+    game.harness().tap({box.midX(), box.midY()});
+    game.harness().tap({box.midX(), box.midY()});
+    game.harness().advance(0.3);
+    EXPECT_EQ(game.store().getInt("item_count0", -1), 2);
+    EXPECT_EQ(game.store().getInt("game_for_count", 0), 1);
+    EXPECT_EQ(game.store().getInt("exp_mojo", 0), 5);
+}
+
 struct RefusalCase {
     const char* name;
     int item;
