@@ -3,8 +3,10 @@
 
 #include "desktop/command_line.h"
 #include "desktop/locations.h"
+#include "engine/app/app_session.h"
 #include "engine/app/engine.h"
 #include "engine/app/host_setup.h"
+#include "engine/app/quit_signals.h"
 #include "engine/app/window_host.h"
 #include "engine/audio/sdl_audio_engine.h"
 #include "engine/backend/sdl_text_input.h"
@@ -71,6 +73,12 @@ bool displayMayExist() {
 }
 
 int playInWindow(const CommandLine& line, const std::string& assetDir, const std::string& dataDir) {
+    // SIGINT and SIGTERM close the game the way the window's close button
+    // does, so it saves first; from the start, so one that comes during the
+    // launch is not lost. SDL keeps its own handlers out of the way.
+    engine::QuitSignals quitSignals;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+
     std::string error = "no DISPLAY or WAYLAND_DISPLAY is set";
     std::unique_ptr<engine::WindowBackend> window;
     if (displayMayExist()) {
@@ -94,22 +102,24 @@ int playInWindow(const CommandLine& line, const std::string& assetDir, const std
         clock = std::make_shared<engine::OffsetWallClock>(*line.clockEpoch);
     }
     const std::uint64_t seed = line.seed ? *line.seed : std::random_device{}();
-    // The window outlives the engine: textures belong to its renderer.
-    engine::Engine engine({clock, seed});
-    engine.setAudio(std::make_unique<engine::SdlAudioEngine>());
-    engine.setTextInput(std::make_unique<engine::SdlTextInput>());
-    engine.attachRenderer(window->renderer());
-    engine.director().setView(window.get());
-    engine::prepareEngine(engine, {dataDir, {assetDir}});
+    auto engine = std::make_unique<engine::Engine>(engine::Engine::Options{clock, seed});
+    engine->setAudio(std::make_unique<engine::SdlAudioEngine>());
+    engine->setTextInput(std::make_unique<engine::SdlTextInput>());
+    engine->attachRenderer(window->renderer());
+    engine->director().setView(window.get());
+    engine::prepareEngine(*engine, {dataDir, {assetDir}});
 
-    glowup::GameApp app([&dataDir](engine::Engine& e) {
+    auto app = std::make_unique<glowup::GameApp>([&dataDir](engine::Engine& e) {
         return std::make_unique<glowup::DesktopHost>(e, dataDir, glowup::versionText());
     });
-    if (!app.didFinishLaunching(engine)) {
+    // Declared after the window, which outlives it (textures belong to its
+    // renderer); it takes the screens down before the game they use.
+    engine::AppSession session(std::move(engine), std::move(app));
+    if (!session.launch()) {
         engine::log::line("glowup: the game did not start");
         return 1;
     }
-    engine::WindowHost host(engine, *window, app);
+    engine::WindowHost host(session, *window);
     return host.run();
 }
 

@@ -11,7 +11,6 @@
 #include "engine/media/sprite_frame_cache.h"
 #include "engine/media/texture_cache.h"
 #include "engine/net/http_client.h"
-#include "engine/scene/director.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/text_input.h"
@@ -28,14 +27,10 @@ Engine::Engine(Options options)
       notifications_(std::make_unique<NotificationCenter>()),
       audio_(std::make_unique<RecordingAudioEngine>()),
       animations_(std::make_unique<AnimationCache>()),
-      textInput_(std::make_unique<ui::DirectTextInput>()),
-      director_(std::make_unique<Director>()) {}
+      textInput_(std::make_unique<ui::DirectTextInput>()) {}
 
-Engine::~Engine() {
-    // Scenes hold textures and may answer HTTP: they go first.
-    director_.reset();
-    http_.reset();
-}
+// The member order is the teardown order (see the header).
+Engine::~Engine() = default;
 
 void Engine::attachRenderer(Renderer& renderer) {
     layouts_.reset();
@@ -98,17 +93,17 @@ void Engine::setAudio(std::unique_ptr<AudioEngine> audio) {
 
 HttpClient& Engine::http() {
     if (!http_) {
-        http_ = std::make_unique<HttpClient>(director_->mainThread());
+        http_ = std::make_unique<HttpClient>(director_.mainThread());
     }
     return *http_;
 }
 
 void Engine::frame(double dt, bool draw) {
-    director_->tick(dt);
-    if (draw && renderer_ != nullptr && !director_->isPaused()) {
-        director_->draw(*renderer_);
+    director_.tick(dt);
+    if (draw && renderer_ != nullptr && !director_.isPaused()) {
+        director_.draw(*renderer_);
     }
-    director_->endFrame();
+    director_.endFrame();
 }
 
 }  // namespace engine

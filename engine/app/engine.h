@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/director.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -8,7 +10,6 @@ namespace engine {
 class AnimationCache;
 class ArmatureCache;
 class AudioEngine;
-class Director;
 class FontCache;
 class FileSystem;
 class HttpClient;
@@ -27,6 +28,12 @@ class TextInput;
 // Everything one run of the game uses: the director and the services the
 // game reaches through its scenes. Not a singleton: tests make as many as they
 // like. Main thread only, except where a service says otherwise.
+//
+// Teardown order: the HTTP worker is joined first (it posts answers into the
+// director's task queue), then the director takes every scene down while all
+// other services, and director() itself, are still there, then the rest.
+// Whatever a scene reaches outside the engine (the application's objects)
+// must outlive the engine: AppSession keeps that order for the hosts.
 class Engine {
 public:
     struct Options {
@@ -40,7 +47,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    Director& director() { return *director_; }
+    Director& director() { return director_; }
     FileSystem& files() { return *files_; }
     SettingsStore& store() { return *store_; }
     NotificationCenter& notifications() { return *notifications_; }
@@ -92,9 +99,11 @@ private:
     std::unique_ptr<ui::LayoutLoader> layouts_;
     std::unique_ptr<AnimationCache> animations_;
     std::unique_ptr<ui::TextInput> textInput_;
+    // After the services, so scenes leave while every service is still there.
+    // A value, so director() still answers while it empties.
+    Director director_;
+    // Last: destroyed first, so no answer is posted into a queue that is gone.
     std::unique_ptr<HttpClient> http_;
-    // Last, so scenes leave while every service is still there.
-    std::unique_ptr<Director> director_;
 };
 
 }  // namespace engine

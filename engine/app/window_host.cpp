@@ -1,7 +1,8 @@
 #include "engine/app/window_host.h"
 
-#include "engine/app/application.h"
+#include "engine/app/app_session.h"
 #include "engine/app/engine.h"
+#include "engine/app/quit_signals.h"
 #include "engine/backend/sdl_text_input.h"
 #include "engine/backend/window_backend.h"
 #include "engine/core/log.h"
@@ -24,8 +25,8 @@ constexpr double kTitleRefreshSeconds = 0.5;
 
 }  // namespace
 
-WindowHost::WindowHost(Engine& engine, WindowBackend& window, Application& app)
-    : engine_(engine), window_(window), app_(app), baseTitle_(window.title()) {
+WindowHost::WindowHost(AppSession& session, WindowBackend& window)
+    : session_(session), window_(window), baseTitle_(window.title()) {
     // Touches arrive as finger events; SDL's copies as mouse events would
     // press every button twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -37,11 +38,12 @@ WindowHost::WindowHost(Engine& engine, WindowBackend& window, Application& app)
 int WindowHost::run() {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     std::uint64_t last = SDL_GetPerformanceCounter();
-    Director& director = engine_.director();
+    Engine& engine = session_.engine();
+    Director& director = engine.director();
 
-    while (!quitRequested_) {
+    while (!shouldQuit()) {
         SDL_Event event;
-        if (inBackground_) {
+        if (session_.isAway()) {
             // Nothing is drawn while away: sleep until something happens.
             if (SDL_WaitEventTimeout(&event, 100) != 0) {
                 handleEvent(event);
@@ -50,15 +52,16 @@ int WindowHost::run() {
         while (SDL_PollEvent(&event) != 0) {
             handleEvent(event);
         }
-        if (quitRequested_) {
+        if (shouldQuit()) {
             break;
         }
 
         const std::uint64_t now = SDL_GetPerformanceCounter();
         const double dt = std::min(kLongestFrame, static_cast<double>(now - last) / ticksPerSecond);
         last = now;
-        engine_.frame(dt, !inBackground_);
-        if (!inBackground_) {
+        const bool onScreen = !session_.isAway();
+        engine.frame(dt, onScreen);
+        if (onScreen) {
             window_.present();
         }
         titleTimer_ += dt;
@@ -74,30 +77,36 @@ int WindowHost::run() {
             SDL_Delay(static_cast<std::uint32_t>(left * 1000.0));
         }
     }
+    session_.end();
     return 0;
 }
 
+bool WindowHost::shouldQuit() const {
+    return quitRequested_ || QuitSignals::raised();
+}
+
 void WindowHost::handleEvent(const SDL_Event& event) {
-    if (auto* typing = dynamic_cast<SdlTextInput*>(&engine_.textInput());
+    if (auto* typing = dynamic_cast<SdlTextInput*>(&session_.engine().textInput());
         typing != nullptr && typing->handle(event)) {
         return;
     }
     switch (event.type) {
         case SDL_QUIT:
+        case SDL_APP_TERMINATING:
             quitRequested_ = true;
             break;
         case SDL_APP_WILLENTERBACKGROUND:
             enterBackground();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            enterForeground();
+            session_.enterForeground();
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 enterBackground();
             } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
                        event.window.event == SDL_WINDOWEVENT_SHOWN) {
-                enterForeground();
+                session_.enterForeground();
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -143,7 +152,7 @@ void WindowHost::handleEvent(const SDL_Event& event) {
 }
 
 void WindowHost::pointer(int phase, float windowX, float windowY) {
-    if (inBackground_) {
+    if (session_.isAway()) {
         return;
     }
     // Window points to drawable pixels, then to design units.
@@ -153,8 +162,9 @@ void WindowHost::pointer(int phase, float windowX, float windowY) {
         return;
     }
     const Vec2 pixel{windowX * pixels.width / points.width, windowY * pixels.height / points.height};
-    const Vec2 design = engine_.director().frameToDesign(pixel);
-    TouchDispatcher& touches = engine_.director().touches();
+    Director& director = session_.engine().director();
+    const Vec2 design = director.frameToDesign(pixel);
+    TouchDispatcher& touches = director.touches();
     switch (phase) {
         case kBegan:
             if (fingerDown_) {
@@ -178,25 +188,13 @@ void WindowHost::pointer(int phase, float windowX, float windowY) {
 }
 
 void WindowHost::enterBackground() {
-    if (inBackground_) {
-        return;
-    }
-    inBackground_ = true;
+    // The session cancels the touches; the finger followed here goes too.
     fingerDown_ = false;
-    engine_.director().touches().cancelAll();
-    app_.didEnterBackground(engine_);
-}
-
-void WindowHost::enterForeground() {
-    if (!inBackground_) {
-        return;
-    }
-    inBackground_ = false;
-    app_.willEnterForeground(engine_);
+    session_.enterBackground();
 }
 
 void WindowHost::updateTitle() {
-    const Director& director = engine_.director();
+    const Director& director = session_.engine().director();
     if (!director.showsStats()) {
         window_.setTitle(baseTitle_);
         return;

@@ -1,5 +1,6 @@
 #include "engine/harness/harness.h"
 
+#include "engine/app/app_session.h"
 #include "engine/app/application.h"
 #include "engine/app/engine.h"
 #include "engine/app/host_setup.h"
@@ -35,22 +36,22 @@ std::string makeTempDataDir() {
 Harness::Harness(std::unique_ptr<Application> app, Options options)
     : clock_(std::make_shared<ManualWallClock>(options.clockEpoch)),
       backend_(std::make_unique<HeadlessBackend>(options.frameSize)),
-      app_(std::move(app)),
       dataDir_(std::move(options.dataDir)) {
     if (dataDir_.empty()) {
         dataDir_ = makeTempDataDir();
         ownsDataDir_ = !dataDir_.empty();
     }
-    engine_ = std::make_unique<Engine>(Engine::Options{clock_, options.seed});
-    engine_->attachRenderer(backend_->renderer());
-    engine_->director().setView(backend_.get());
-    prepareEngine(*engine_, HostPaths{dataDir_, std::move(options.assetDirs)});
+    auto engine = std::make_unique<Engine>(Engine::Options{clock_, options.seed});
+    engine->attachRenderer(backend_->renderer());
+    engine->director().setView(backend_.get());
+    prepareEngine(*engine, HostPaths{dataDir_, std::move(options.assetDirs)});
+    session_ = std::make_unique<AppSession>(std::move(engine), std::move(app));
 }
 
 Harness::~Harness() {
-    // Scenes may call into the application while they leave.
-    engine_.reset();
-    app_.reset();
+    // The engine and its scenes, then the application, while the renderer and
+    // the data folder are still there.
+    session_.reset();
     if (ownsDataDir_) {
         std::error_code ignored;
         std::filesystem::remove_all(dataDir_, ignored);
@@ -58,7 +59,7 @@ Harness::~Harness() {
 }
 
 bool Harness::launch() {
-    const bool launched = app_->didFinishLaunching(*engine_);
+    const bool launched = session_->launch();
     stepFrame();
     return launched;
 }
@@ -77,7 +78,7 @@ void Harness::advanceFrames(int frames) {
 }
 
 void Harness::stepFrame() {
-    engine_->frame(kFrameSeconds, false);
+    engine().frame(kFrameSeconds, false);
     ++frames_;
     // The wall clock keeps pace with the frames, a whole second per 60.
     if (++framesIntoSecond_ == 60) {
@@ -87,13 +88,13 @@ void Harness::stepFrame() {
 }
 
 void Harness::touchDown(Vec2 design) {
-    engine_->director().touches().began(kFingerId, design);
+    engine().director().touches().began(kFingerId, design);
 }
 void Harness::touchMove(Vec2 design) {
-    engine_->director().touches().moved(kFingerId, design);
+    engine().director().touches().moved(kFingerId, design);
 }
 void Harness::touchUp(Vec2 design) {
-    engine_->director().touches().ended(kFingerId, design);
+    engine().director().touches().ended(kFingerId, design);
 }
 
 void Harness::tap(Vec2 design) {
@@ -103,13 +104,13 @@ void Harness::tap(Vec2 design) {
 }
 
 bool Harness::tapNode(std::string_view path) {
-    Node* node = find(path);
+    Node* node = findShown(path);
     if (node == nullptr) {
-        log::print("harness: no node \"{}\" in the running scene", path);
-        return false;
-    }
-    if (!node->isVisibleInTree()) {
-        log::print("harness: node \"{}\" is not visible", path);
+        if (find(path) == nullptr) {
+            log::print("harness: no node \"{}\" in the running scene", path);
+        } else {
+            log::print("harness: node \"{}\" is not visible", path);
+        }
         return false;
     }
     const Rect box = node->worldBoundingBox();
@@ -128,41 +129,48 @@ ui::DirectTextInput* directInput(Engine& engine) {
 }  // namespace
 
 bool Harness::typeText(std::string_view utf8) {
-    ui::DirectTextInput* input = directInput(*engine_);
+    ui::DirectTextInput* input = directInput(engine());
     const bool typed = input != nullptr && input->type(utf8);
     stepFrame();
     return typed;
 }
 
 bool Harness::pressReturn() {
-    ui::DirectTextInput* input = directInput(*engine_);
+    ui::DirectTextInput* input = directInput(engine());
     const bool pressed = input != nullptr && input->pressReturn();
     stepFrame();
     return pressed;
 }
 
 bool Harness::pressBackspace() {
-    ui::DirectTextInput* input = directInput(*engine_);
+    ui::DirectTextInput* input = directInput(engine());
     const bool pressed = input != nullptr && input->pressBackspace();
     stepFrame();
     return pressed;
 }
 
 void Harness::enterBackground() {
-    if (inBackground_) {
-        return;
-    }
-    inBackground_ = true;
-    engine_->director().touches().cancelAll();
-    app_->didEnterBackground(*engine_);
+    session_->enterBackground();
 }
 
 void Harness::enterForeground() {
-    if (!inBackground_) {
-        return;
-    }
-    inBackground_ = false;
-    app_->willEnterForeground(*engine_);
+    session_->enterForeground();
+}
+
+bool Harness::inBackground() const {
+    return session_->isAway();
+}
+
+void Harness::quit() {
+    session_->end();
+}
+
+Engine& Harness::engine() {
+    return session_->engine();
+}
+
+Application& Harness::app() {
+    return session_->app();
 }
 
 void Harness::moveClockBy(std::int64_t seconds) {
@@ -173,12 +181,17 @@ void Harness::setClock(std::int64_t epochSeconds) {
 }
 
 Scene* Harness::runningScene() const {
-    return engine_->director().runningScene();
+    return session_->engine().director().runningScene();
 }
 
 Node* Harness::find(std::string_view path) const {
     Scene* scene = runningScene();
     return scene == nullptr ? nullptr : scene->findByPath(path);
+}
+
+Node* Harness::findShown(std::string_view path) const {
+    Scene* scene = runningScene();
+    return scene == nullptr ? nullptr : scene->findShownByPath(path);
 }
 
 Node* Harness::findByTag(int tag) const {
@@ -187,12 +200,12 @@ Node* Harness::findByTag(int tag) const {
 }
 
 bool Harness::screenshot(const std::string& path) {
-    backend_->render(engine_->director());
+    backend_->render(engine().director());
     return backend_->savePng(path);
 }
 
 SettingsStore& Harness::store() {
-    return engine_->store();
+    return engine().store();
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class AppSession;
 class Application;
 class Engine;
 class HeadlessBackend;
@@ -68,10 +69,14 @@ public:
     bool pressReturn();
     bool pressBackspace();
 
-    // The host's minimise and restore (the application's hooks).
+    // The host's minimise and restore (the application's hooks), by the
+    // rules of AppSession.
     void enterBackground();
     void enterForeground();
-    bool inBackground() const { return inBackground_; }
+    bool inBackground() const;
+    // The host's quit, as a closed window or SIGTERM: AppSession::end(). No
+    // handler runs after it; frames may still be stepped.
+    void quit();
 
     // Moves the wall clock without stepping frames (time spent away).
     void moveClockBy(std::int64_t seconds);
@@ -79,13 +84,16 @@ public:
 
     Scene* runningScene() const;
     Node* find(std::string_view path) const;
+    // The first match of `path` that is on show (visible with its parents).
+    Node* findShown(std::string_view path) const;
     Node* findByTag(int tag) const;
 
     // Renders the current frame and writes it as PNG.
     bool screenshot(const std::string& path);
 
-    Engine& engine() { return *engine_; }
-    Application& app() { return *app_; }
+    Engine& engine();
+    Application& app();
+    AppSession& session() { return *session_; }
     SettingsStore& store();
     ManualWallClock& clock() { return *clock_; }
     HeadlessBackend& backend() { return *backend_; }
@@ -98,12 +106,12 @@ private:
     void stepFrame();
 
     std::shared_ptr<ManualWallClock> clock_;
+    // Outlives the session: the engine's textures belong to its renderer.
     std::unique_ptr<HeadlessBackend> backend_;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<Application> app_;
+    // The engine and the application, in their teardown order.
+    std::unique_ptr<AppSession> session_;
     std::string dataDir_;
     bool ownsDataDir_ = false;
-    bool inBackground_ = false;
     std::uint64_t frames_ = 0;
     // Frames since the wall clock last moved a whole second with them.
     int framesIntoSecond_ = 0;
