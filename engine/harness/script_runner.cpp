@@ -45,8 +45,7 @@ constexpr double kDefaultTapUntilTaps = 200;
 constexpr double kTapUntilPauseSeconds = 0.5;
 
 bool isShown(const Harness& h, const std::string& path) {
-    const Node* node = h.find(path);
-    return node != nullptr && node->isVisibleInTree();
+    return h.findShown(path) != nullptr;
 }
 
 std::string expectArgs(const std::vector<std::string>& args, std::size_t count, std::string_view usage) {

@@ -226,19 +226,22 @@ std::string_view takeStep(std::string_view& path) {
 // Pre-order over everything below `from`; a node named `step` that does not
 // lead to the rest of the path is passed over for the next one, so "a/b" finds
 // b under the second "a" when the first has none.
-Node* findSteps(const Node& from, std::string_view step, std::string_view rest) {
+// With `shownOnly`, a last step that is hidden (or under a hidden parent) is
+// passed over too.
+Node* findSteps(const Node& from, std::string_view step, std::string_view rest, bool shownOnly) {
     for (Node* child : from.children()) {
         if (child->name() == step) {
             std::string_view remaining = rest;
             const std::string_view next = takeStep(remaining);
             if (next.empty()) {
-                return child;
-            }
-            if (Node* found = findSteps(*child, next, remaining)) {
+                if (!shownOnly || child->isVisibleInTree()) {
+                    return child;
+                }
+            } else if (Node* found = findSteps(*child, next, remaining, shownOnly)) {
                 return found;
             }
         }
-        if (Node* found = findSteps(*child, step, rest)) {
+        if (Node* found = findSteps(*child, step, rest, shownOnly)) {
             return found;
         }
     }
@@ -249,7 +252,12 @@ Node* findSteps(const Node& from, std::string_view step, std::string_view rest) 
 
 Node* Node::findByPath(std::string_view path) const {
     const std::string_view first = takeStep(path);
-    return first.empty() ? nullptr : findSteps(*this, first, path);
+    return first.empty() ? nullptr : findSteps(*this, first, path, false);
+}
+
+Node* Node::findShownByPath(std::string_view path) const {
+    const std::string_view first = takeStep(path);
+    return first.empty() ? nullptr : findSteps(*this, first, path, true);
 }
 
 void Node::setZOrder(int z) {

@@ -97,6 +97,9 @@ public:
     // depth below the previous one. The first match in pre-order whose whole
     // path fits wins: a first "bg" without a "btnSkip" below it is passed over.
     Node* findByPath(std::string_view path) const;
+    // The same, among the matches that are on show (visible with every
+    // parent): what a player could tap.
+    Node* findShownByPath(std::string_view path) const;
 
     // ---- identity ---------------------------------------------------------
     int tag() const { return tag_; }

@@ -132,6 +132,22 @@ TEST(NodeTree, FindByPathFollowsEachStepBelowThePrevious) {
     }
 }
 
+// The prologue's case: two "btnSkip" below "bg", the first hidden. What a
+// player could tap is the second; a hidden parent hides a match too.
+TEST(NodeTree, FindShownByPathPassesOverHiddenMatches) {
+    Node root;
+    Node* bg = addNamed(root, "bg", 1);
+    Node* hiddenPanel = addNamed(*bg, "opBg", 2);
+    addNamed(*hiddenPanel, "btnSkip", 21);
+    hiddenPanel->setVisible(false);
+    addNamed(*bg, "btnSkip", 22);
+    EXPECT_EQ(root.findByPath("bg/btnSkip")->tag(), 21);
+    EXPECT_EQ(root.findShownByPath("bg/btnSkip")->tag(), 22);
+    root.findShownByPath("bg/btnSkip")->setVisible(false);
+    EXPECT_EQ(root.findShownByPath("bg/btnSkip"), nullptr);
+    EXPECT_EQ(root.findShownByPath(""), nullptr);
+}
+
 TEST(NodeTree, RemovingANodeThatIsNotAChildLogsAndChangesNothing) {
     testsupport::LogLines lines;
     Node root;
