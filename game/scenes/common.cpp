@@ -111,7 +111,10 @@ Common::Common(Game& game)
         }
         return;
     }
-    if (store().getBool(keys::kTutorialEnd, false) && !checkLevelUp(store(), settings())) {
+    // Not under the clear dialog of a finished ending either: hidden there,
+    // the prompt could not be answered and would still count as shown.
+    if (store().getBool(keys::kTutorialEnd, false) && !checkLevelUp(store(), settings()) &&
+        !store().getBool(keys::kShowClearDialog, false)) {
         const int chapter = store().getInt(keys::kCurrentStoryNo, 1);
         const bool reviewAsked =
             store().getBool(keys::kIsReview, false) || store().getBool(keys::kShowReviewDialog, false);

@@ -213,6 +213,11 @@ void HeaderBar::updateExpGauge() {
 void HeaderBar::updateExpLabel() {
     const int chapter = screen_.store().getInt(keys::kCurrentStoryNo, 1);
     if (chapter == kChapterWithoutNumber) {
+        // No number for this chapter: one drawn before an evolution into it
+        // must not stay.
+        if (levelNumber_ != nullptr) {
+            levelNumber_->removeAllChildren();
+        }
         return;
     }
     const GameManager& manager = screen_.game().manager();

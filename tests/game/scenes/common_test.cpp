@@ -85,6 +85,13 @@ TEST_F(CommonTest, TheReviewPromptIsDueAtChaptersSevenNineElevenAndThirteen) {
     auto ready = enter(0);
     EXPECT_FALSE(game.store().getBool("show_review_dialog", false));
     game.store().setInt("exp", 0);
+    // Nor under the clear dialog that the home shows after an ending, where
+    // it could not be answered.
+    game.store().setInt("current_story_no", 11);
+    game.store().setBool("show_clear_dialog", true);
+    auto cleared = enter(0);
+    EXPECT_FALSE(game.store().getBool("show_review_dialog", false));
+    game.store().setBool("show_clear_dialog", false);
     game.store().setBool("is_review", true);
     auto reviewed = enter(0);
     EXPECT_FALSE(game.store().getBool("show_review_dialog", false));

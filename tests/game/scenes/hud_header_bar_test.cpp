@@ -143,6 +143,20 @@ TEST_P(LevelNumber, DrawsOneDigitPicturePerDigitFromTheRight) {
     EXPECT_EQ(number->childCount(), c.digitsX.size());
 }
 
+// The evolution from chapter 10 into an ending redraws the level in place:
+// the "10" goes, and chapter 11 shows no number.
+TEST_F(HeaderBarTest, AnEvolutionIntoChapterElevenClearsTheNumber) {
+    game.store().setInt("current_story_no", 10);
+    HudProbe& probe = open(glowup::scene_id::kHome);
+    engine::Node* number = probe.hud.header().levelNumber();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->childCount(), 2u);
+    game.store().setInt("current_story_no", 11);
+    probe.hud.header().updateExpLabel();
+    game.harness().advanceFrames(1);
+    EXPECT_EQ(number->childCount(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, LevelNumber,
                          ::testing::Values(LevelCase{"ChapterSeven", 7, 0, {100}},
                                            LevelCase{"ChapterTen", 10, 0, {100, 82}},
