@@ -244,30 +244,6 @@ TEST_F(HeartsAtHome, AllBackWhileAwayTheCountdownStopsInsteadOfShowingANegativeT
 
 // ---- other screens and bad data -------------------------------------------------------
 
-// A screen with hearts and, if asked, a tab bar: what every screen will do
-// once the hearts live on the screen base.
-class HeartsProbe final : public glowup::Common {
-public:
-    HeartsProbe(glowup::Game& game, bool tabBar)
-        : Common(game), hud_(*this), hearts_(*this), tabBar_(tabBar) {
-        hearts_.wire(hud_.hooks());
-        hearts_.startLifeCountDown();
-    }
-    const char* kind() const override { return "HeartsProbe"; }
-    bool init() override {
-        if (tabBar_) {
-            hud_.tabBar().createTabBar();
-        }
-        return true;
-    }
-    Hearts& hearts() { return hearts_; }
-
-private:
-    glowup::Hud hud_;
-    Hearts hearts_;
-    bool tabBar_;
-};
-
 struct ScreenCase {
     const char* name;
     int sceneId;
@@ -281,13 +257,10 @@ TEST_P(HeartsOnScreens, CountEverywhereAndShowOnlyAtHome) {
     const ScreenCase& c = GetParam();
     game.store().setInt("life_count", 2);
     game.store().setInt("life_countdown_sec", 20);
-    game.manager().sceneId = c.sceneId;
-    auto scene = std::make_unique<engine::Scene>();
-    auto probe = std::make_unique<HeartsProbe>(services(), c.tabBar);
-    HeartsProbe* screen = probe.get();
-    ASSERT_TRUE(probe->init());
-    scene->addChild(std::move(probe));
-    game.harness().engine().director().replaceScene(std::move(scene));
+    ASSERT_TRUE(glowup::scene_router::open(services(), c.sceneId, engine::Transition::none()));
+    game.harness().advanceFrames(1);
+    auto* screen = game.screen<glowup::Common>();
+    ASSERT_NE(screen, nullptr);
     game.harness().advance(2.6);
     EXPECT_EQ(stored("life_countdown_sec"), 17);
     if (!c.tabBar) {
@@ -304,7 +277,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, HeartsOnScreens,
                          ::testing::Values(ScreenCase{"HomeShowsTheFrame", sid::kHome, true, true},
                                            ScreenCase{"TheShopHidesIt", sid::kShop, true, false},
                                            ScreenCase{"TheOutingHidesIt", sid::kOuting, true, false},
-                                           ScreenCase{"NoTabBarStillCounts", sid::kGallery, false, false}),
+                                           ScreenCase{"TheGalleryHidesIt", sid::kGallery, true, false},
+                                           ScreenCase{"NoTabBarStillCounts", sid::kPrologue, false, false}),
                          [](const ::testing::TestParamInfo<ScreenCase>& param) {
                              return std::string(param.param.name);
                          });
@@ -334,14 +308,11 @@ TEST_P(HeartsWithABadFormat, ShowPlainMinutesAndSecondsAndSaySoOnce) {
     ASSERT_TRUE(game.launch());
     game.store().setInt("life_count", 1);
     game.store().setInt("life_countdown_sec", 50);
-    game.manager().sceneId = sid::kHome;
     testsupport::LogLines log;
-    auto scene = std::make_unique<engine::Scene>();
-    auto probe = std::make_unique<HeartsProbe>(*game.app().game(), true);
-    HeartsProbe* screen = probe.get();
-    ASSERT_TRUE(probe->init());
-    scene->addChild(std::move(probe));
-    game.harness().engine().director().replaceScene(std::move(scene));
+    ASSERT_TRUE(glowup::scene_router::open(*game.app().game(), sid::kHome, engine::Transition::none()));
+    game.harness().advanceFrames(1);
+    auto* screen = game.screen<glowup::TopScene>();
+    ASSERT_NE(screen, nullptr);
     game.harness().advance(2.6);
 
     ASSERT_NE(screen->hearts().countdownLabel(), nullptr);
