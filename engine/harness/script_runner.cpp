@@ -224,8 +224,10 @@ ScriptRunner::ScriptRunner(Harness& harness) : harness_(harness) {
         if (args.size() == 2 && (!parseNumber(args[1], limit) || limit < 0)) {
             return fmt::format("\"{}\" is not a number of seconds", args[1]);
         }
-        const long frames = std::lround(limit * 60);
-        for (long frame = 0; !isShown(h, args[0]); ++frame) {
+        // Counted in doubles: a limit past every integer type waits that long
+        // instead of wrapping round to no wait at all.
+        const double frames = std::round(limit * 60);
+        for (double frame = 0; !isShown(h, args[0]); ++frame) {
             if (frame >= frames) {
                 return fmt::format("\"{}\" did not show within {} s", args[0], limit);
             }
@@ -246,8 +248,11 @@ ScriptRunner::ScriptRunner(Harness& harness) : harness_(harness) {
         if (args.size() == 4 && (!parseNumber(args[3], taps) || taps < 1)) {
             return fmt::format("\"{}\" is not a number of taps", args[3]);
         }
-        for (int tap = 0; !isShown(h, args[2]); ++tap) {
-            if (tap >= static_cast<int>(taps)) {
+        // A count past int's range is as good as endless; converting it to
+        // int would be undefined.
+        const double allowed = std::floor(taps);
+        for (std::int64_t tap = 0; !isShown(h, args[2]); ++tap) {
+            if (static_cast<double>(tap) >= allowed) {
                 return fmt::format("\"{}\" did not show after {} taps", args[2], tap);
             }
             h.tap({static_cast<float>(x), static_cast<float>(y)});
