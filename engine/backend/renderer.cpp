@@ -17,6 +17,8 @@ struct Renderer::Batch {
     bool copyRects = false;
     SDL_Texture* texture = nullptr;
     bool textured = false;
+    // The batch's quads are opaque texture drawn plain (see unblended).
+    bool unblended = false;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
 };
@@ -50,7 +52,9 @@ void Renderer::flush() {
     if (b.vertices.empty()) {
         return;
     }
-    if (!b.textured) {
+    if (b.textured) {
+        SDL_SetTextureBlendMode(b.texture, b.unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    } else {
         // Untextured geometry takes the renderer's draw blend mode, which is
         // "none" unless set: a half-transparent solid quad would overwrite.
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
@@ -72,6 +76,15 @@ void appendQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, co
         vertices.push_back(SDL_Vertex{pos[i], color, uv[i]});
     }
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+// An opaque texture drawn white at full opacity puts its own pixels down
+// whether it blends or not, so it need not: unblended, the software renderer
+// copies rows instead of blending each pixel, some twenty times faster for a
+// full-screen picture. The blend mode is set before every use of a texture,
+// so one draw's choice never leaks into the next.
+bool unblended(const Texture& texture, Color4 color) {
+    return texture.opaque() && color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
 }
 
 // Corners closer than this (in pixels, or in texture pixels for uvs) count as
@@ -156,6 +169,71 @@ std::optional<RectCopy> asRectCopy(const SDL_FPoint (&pos)[4], const SDL_FPoint 
     return copy;
 }
 
+// A rectangle turned about its centre, drawn by SDL_RenderCopyEx: on the
+// software renderer a rotated copy costs about a quarter of the same quad as
+// triangles. `dst` is the unturned rectangle in pixels, `degrees` clockwise on
+// the picture about its centre.
+struct RotatedCopy {
+    SDL_Rect src;
+    SDL_FRect dst;
+    double degrees;
+    SDL_RendererFlip flip;
+};
+
+// Corners of a turned quad land this close (in pixels) to the rectangle they
+// are turned back to; looser than kAlignSlack for the rounding of the turn.
+constexpr float kTurnSlack = 1e-2f;
+constexpr double kRightAngleSlackDegrees = 1e-3;
+constexpr double kPi = 3.14159265358979323846;
+
+// Empty when the quad is no turned rectangle, or its texture is not laid
+// along its edges (a skewed or sheared quad stays triangles).
+std::optional<RotatedCopy> asRotatedCopy(const SDL_FPoint (&pos)[4], const SDL_FPoint (&uv)[4],
+                                         int textureWidth, int textureHeight) {
+    const float ux = pos[1].x - pos[0].x;
+    const float uy = pos[1].y - pos[0].y;
+    if (std::fabs(ux) + std::fabs(uy) <= kAlignSlack) {
+        return std::nullopt;
+    }
+    const float radians = std::atan2(uy, ux);
+    const float c = std::cos(radians);
+    const float sn = std::sin(radians);
+    const SDL_FPoint centre{(pos[0].x + pos[2].x) / 2, (pos[0].y + pos[2].y) / 2};
+    // Turned back by the angle of the bottom edge, the quad should lie along
+    // the pixel axes.
+    SDL_FPoint back[4];
+    for (int i = 0; i < 4; ++i) {
+        const float dx = pos[i].x - centre.x;
+        const float dy = pos[i].y - centre.y;
+        back[i] = {centre.x + c * dx + sn * dy, centre.y - sn * dx + c * dy};
+    }
+    const auto near = [](float a, float b) { return std::fabs(a - b) <= kTurnSlack; };
+    if (!near(back[0].y, back[1].y) || !near(back[3].y, back[2].y) || !near(back[0].x, back[3].x) ||
+        !near(back[1].x, back[2].x)) {
+        return std::nullopt;
+    }
+    // Snap the turned-back corners onto the axes so the copy's own checks hold.
+    back[1].y = back[0].y;
+    back[3].x = back[0].x;
+    back[2] = {back[1].x, back[3].y};
+    const std::optional<RectCopy> copy = asRectCopy(back, uv, textureWidth, textureHeight);
+    if (!copy) {
+        return std::nullopt;
+    }
+    // The sides measured on the quad itself, which the turn does not round.
+    const auto w = static_cast<float>(std::hypot(static_cast<double>(ux), static_cast<double>(uy)));
+    const auto h = static_cast<float>(
+        std::hypot(static_cast<double>(pos[3].x - pos[0].x), static_cast<double>(pos[3].y - pos[0].y)));
+    // SDL turns a quarter, a half or three quarters exactly only when told
+    // exactly that; a hair off, it resamples the whole picture.
+    double degrees = std::atan2(static_cast<double>(uy), static_cast<double>(ux)) * 180.0 / kPi;
+    const double quarters = std::round(degrees / 90.0);
+    if (std::fabs(degrees - quarters * 90.0) < kRightAngleSlackDegrees) {
+        degrees = quarters * 90.0;
+    }
+    return RotatedCopy{copy->src, SDL_FRect{centre.x - w / 2, centre.y - h / 2, w, h}, degrees, copy->flip};
+}
+
 }  // namespace
 
 void Renderer::drawQuad(const Texture& texture, const Corners& corners, const Corners& uvs, Color4 color) {
@@ -170,6 +248,7 @@ void Renderer::drawQuad(const Texture& texture, const Corners& corners, const Co
         uv[i] = {uvs[static_cast<std::size_t>(i)].x, uvs[static_cast<std::size_t>(i)].y};
     }
     Batch& b = *batch_;
+    const bool plain = unblended(texture, color);
     const std::optional<RectCopy> copy =
         b.copyRects ? asRectCopy(pos, uv, texture.width(), texture.height()) : std::nullopt;
     if (copy) {
@@ -180,6 +259,7 @@ void Renderer::drawQuad(const Texture& texture, const Corners& corners, const Co
             SDL_Texture* sdlTexture = texture.sdl();
             SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(sdlTexture, color.a);
+            SDL_SetTextureBlendMode(sdlTexture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             if (copy->flip == SDL_FLIP_NONE) {
                 SDL_RenderCopy(sdl_, sdlTexture, &copy->src, &copy->dst);
             } else {
@@ -190,10 +270,27 @@ void Renderer::drawQuad(const Texture& texture, const Corners& corners, const Co
         }
         return;
     }
-    if (!b.textured || b.texture != texture.sdl()) {
+    const std::optional<RotatedCopy> turned =
+        b.copyRects ? asRotatedCopy(pos, uv, texture.width(), texture.height()) : std::nullopt;
+    if (turned) {
+        flush();
+        if (turned->dst.w > 0 && turned->dst.h > 0 && turned->src.w > 0 && turned->src.h > 0) {
+            SDL_Texture* sdlTexture = texture.sdl();
+            SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(sdlTexture, color.a);
+            SDL_SetTextureBlendMode(sdlTexture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopyExF(sdl_, sdlTexture, &turned->src, &turned->dst, turned->degrees, nullptr,
+                              turned->flip);
+            ++stats_.drawCalls;
+            ++stats_.quads;
+        }
+        return;
+    }
+    if (!b.textured || b.texture != texture.sdl() || b.unblended != plain) {
         flush();
         b.textured = true;
         b.texture = texture.sdl();
+        b.unblended = plain;
     }
     appendQuad(b.vertices, b.indices, pos, uv, SDL_Color{color.r, color.g, color.b, color.a});
     ++stats_.quads;

@@ -20,10 +20,14 @@ class Texture;
 // On the software renderer a textured quad whose edges run along the pixel axes
 // (every sprite that is not rotated) is one blit, with its edges rounded to
 // whole pixels and its colour as the texture's colour and alpha modulation; a
-// white, opaque quad needs no modulation and is by far the cheapest. Other
+// white, opaque quad needs no modulation and is by far the cheapest. A quad
+// turned on the picture whose texture runs along its edges (a rotated sprite)
+// is one rotated copy there, a quarter of the cost of its triangles. Other
 // quads, and all of them on a GPU renderer, are batched: consecutive quads of
 // one texture go out in one SDL_RenderGeometry call. Axis-aligned solid quads
-// are rectangle fills; translucent solid quads blend.
+// are rectangle fills; translucent solid quads blend. An opaque texture
+// (Texture::opaque) drawn white at full opacity goes out with blending off,
+// on every renderer: the same pixels, without the per-pixel blend.
 class Renderer {
 public:
     // Corners in order: bottom left, bottom right, top right, top left.

@@ -7,9 +7,11 @@
 #include "engine/media/texture.h"
 #include "engine/media/texture_cache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -136,6 +138,11 @@ std::optional<SpriteFrame> readFrame(std::string_view sheet, const std::string& 
 
 }  // namespace
 
+struct SpriteFrameCache::Prefetched {
+    std::optional<Value> root;
+    std::string texturePath;
+};
+
 SpriteFrameCache::SpriteFrameCache(TextureCache& textures) : textures_(textures) {}
 
 SpriteFrameCache::~SpriteFrameCache() = default;
@@ -149,36 +156,89 @@ bool SpriteFrameCache::addSheet(std::string_view plistName) {
     return ok;
 }
 
-bool SpriteFrameCache::readSheet(std::string_view plistName) {
-    FileSystem& files = textures_.files();
+namespace {
+
+// The sheet's plist, read and parsed; empty (logged) when it cannot be.
+std::optional<Value> readSheetRoot(FileSystem& files, std::string_view plistName, int& filesRead) {
     if (files.fullPath(plistName).empty()) {
         log::print("SpriteFrameCache: no sheet \"{}\" in the asset search paths", plistName);
-        return false;
+        return std::nullopt;
     }
     const std::optional<std::string> xml = files.readFile(plistName);
     if (!xml) {
-        return false;  // the file system has logged why
+        return std::nullopt;  // the file system has logged why
     }
-    ++sheetFilesRead_;
-    const PlistReadResult doc = parsePlist(*xml, plistName);
+    ++filesRead;
+    PlistReadResult doc = parsePlist(*xml, plistName);
     if (!doc.ok) {
-        return false;  // the plist reader has logged the file and the fault
+        return std::nullopt;  // the plist reader has logged the file and the fault
     }
-    const Value& root = doc.value;
-    if (!root.isMap()) {
+    if (!doc.value.isMap()) {
         log::print(
             "SpriteFrameCache: \"{}\": the root is not a dict; expected a dict with \"texture\" and "
             "\"frames\"",
             plistName);
-        return false;
+        return std::nullopt;
     }
+    return std::move(doc.value);
+}
+
+// The asset name of the sheet's texture, beside the plist; empty (logged)
+// when the plist names none.
+std::string sheetTexturePath(std::string_view plistName, const Value& root) {
     const Value& textureName = root["texture"];
     if (!textureName.isString() || textureName.asString().empty()) {
         log::print("SpriteFrameCache: \"{}\": key \"texture\" is {}; expected the texture's file name",
                    plistName, textureName.isNull() ? "missing" : "not a file name");
-        return false;
+        return {};
     }
-    const std::string texturePath = std::string(folderOf(plistName)) + textureName.asString();
+    return std::string(folderOf(plistName)) + textureName.asString();
+}
+
+}  // namespace
+
+SpriteFrameCache::Prefetched SpriteFrameCache::takeOrRead(std::string_view plistName) {
+    if (auto it = prefetched_.find(plistName); it != prefetched_.end()) {
+        Prefetched read = std::move(*it->second);
+        prefetched_.erase(it);
+        return read;
+    }
+    Prefetched read{readSheetRoot(textures_.files(), plistName, sheetFilesRead_), {}};
+    if (read.root) {
+        read.texturePath = sheetTexturePath(plistName, *read.root);
+    }
+    return read;
+}
+
+bool SpriteFrameCache::readSheet(std::string_view plistName) {
+    const Prefetched read = takeOrRead(plistName);
+    return !read.texturePath.empty() && buildSheet(plistName, *read.root, read.texturePath);
+}
+
+void SpriteFrameCache::prefetchSheets(const std::vector<std::string_view>& plistNames) {
+    for (std::string_view name : plistNames) {
+        if (sheets_.contains(name) || prefetched_.contains(name)) {
+            continue;
+        }
+        auto read = std::make_unique<Prefetched>(takeOrRead(name));
+        if (!read->texturePath.empty()) {
+            textures_.prefetch(read->texturePath);
+        }
+        prefetched_.emplace(std::string(name), std::move(read));
+    }
+}
+
+void SpriteFrameCache::addSheets(const std::vector<std::string_view>& plistNames) {
+    // Every picture decodes in the background while the plists of the others
+    // are read and their frames built.
+    prefetchSheets(plistNames);
+    for (std::string_view name : plistNames) {
+        addSheet(name);
+    }
+}
+
+bool SpriteFrameCache::buildSheet(std::string_view plistName, const Value& root,
+                                  const std::string& texturePath) {
     std::shared_ptr<Texture> texture = textures_.get(texturePath);
     if (!texture) {
         log::print("SpriteFrameCache: \"{}\": key \"texture\" names \"{}\", which cannot be loaded",

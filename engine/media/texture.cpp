@@ -6,7 +6,60 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
+#include <cstring>
+
 namespace engine {
+
+namespace {
+
+// True when no pixel of `surface` can be below full alpha. A 32-bit surface
+// with an alpha channel is looked at pixel by pixel; the first translucent
+// one ends the look, which is at once for most sprite sheets.
+bool isOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (SDL_HasColorKey(surface)) {
+        return false;
+    }
+    if (format->palette != nullptr) {
+        for (int i = 0; i < format->palette->ncolors; ++i) {
+            if (format->palette->colors[i].a != SDL_ALPHA_OPAQUE) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (format->Amask == 0) {
+        return true;
+    }
+    if (format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) {
+        return false;
+    }
+    const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const std::uint8_t* row = rows + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
+            if ((pixel & format->Amask) != format->Amask) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool allAlphaOpaque(int width, int height, const std::uint8_t* rgba) {
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (rgba[i * 4 + 3] != SDL_ALPHA_OPAQUE) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 Texture::~Texture() {
     if (sdl_ != nullptr) {
@@ -20,16 +73,22 @@ std::shared_ptr<Texture> Texture::fromFile(Renderer& renderer, const std::string
         log::print("Texture: cannot load \"{}\": {}", path, IMG_GetError());
         return nullptr;
     }
+    return fromSurface(renderer, surface, path);
+}
+
+std::shared_ptr<Texture> Texture::fromSurface(Renderer& renderer, SDL_Surface* surface,
+                                              const std::string& path) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer.sdl(), surface);
     const int w = surface->w;
     const int h = surface->h;
+    const bool opaque = isOpaque(surface);
     SDL_FreeSurface(surface);
     if (texture == nullptr) {
         log::print("Texture: cannot upload \"{}\": {}", path, SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::shared_ptr<Texture>(new Texture(texture, w, h));
+    return std::shared_ptr<Texture>(new Texture(texture, w, h, opaque));
 }
 
 std::shared_ptr<Texture> Texture::fromPixels(Renderer& renderer, int width, int height,
@@ -42,7 +101,7 @@ std::shared_ptr<Texture> Texture::fromPixels(Renderer& renderer, int width, int 
     }
     SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return std::shared_ptr<Texture>(new Texture(texture, width, height));
+    return std::shared_ptr<Texture>(new Texture(texture, width, height, allAlphaOpaque(width, height, rgba)));
 }
 
 }  // namespace engine

@@ -14,8 +14,20 @@ std::shared_ptr<Texture> TextureCache::get(std::string_view name) {
     if (auto it = textures_.find(std::string(name)); it != textures_.end()) {
         return it->second;
     }
-    const std::string path = files_.fullPath(name);
     std::shared_ptr<Texture> texture;
+    if (auto it = pending_.find(std::string(name)); it != pending_.end()) {
+        const Pending pending = std::move(it->second);
+        pending_.erase(it);
+        ImageDecoder::Decoded decoded = decoder_.take(pending.ticket);
+        if (decoded.surface == nullptr) {
+            log::print("Texture: cannot load \"{}\": {}", pending.path, decoded.error);
+        } else {
+            texture = Texture::fromSurface(renderer_, decoded.surface, pending.path);
+        }
+        textures_.emplace(std::string(name), texture);
+        return texture;
+    }
+    const std::string path = files_.fullPath(name);
     if (path.empty()) {
         log::print("TextureCache: no file \"{}\" in the asset search paths", name);
     } else {
@@ -27,16 +39,32 @@ std::shared_ptr<Texture> TextureCache::get(std::string_view name) {
     return texture;
 }
 
+void TextureCache::prefetch(std::string_view name) {
+    std::string key(name);
+    if (textures_.contains(key) || pending_.contains(key)) {
+        return;
+    }
+    std::string path = files_.fullPath(name);
+    if (path.empty()) {
+        return;
+    }
+    ++filesLoaded_;
+    ImageDecoder::Ticket ticket = decoder_.decode(path);
+    pending_.emplace(std::move(key), Pending{std::move(path), std::move(ticket)});
+}
+
 bool TextureCache::contains(std::string_view name) const {
     return textures_.contains(std::string(name));
 }
 
 void TextureCache::remove(std::string_view name) {
     textures_.erase(std::string(name));
+    pending_.erase(std::string(name));
 }
 
 void TextureCache::clear() {
     textures_.clear();
+    pending_.clear();
 }
 
 }  // namespace engine

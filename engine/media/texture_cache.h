@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/media/image_decoder.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +14,8 @@ class Renderer;
 class Texture;
 
 // Textures by asset name ("panels/white.png"); each file is read once.
+// Pictures can be asked for ahead (prefetch): they are decoded on worker
+// threads and uploaded on the main thread when first got. Main thread only.
 class TextureCache {
 public:
     TextureCache(FileSystem& files, Renderer& renderer);
@@ -21,6 +25,10 @@ public:
     // texture. A missing or broken file logs its name and returns null (and is
     // not retried on every call).
     std::shared_ptr<Texture> get(std::string_view name);
+    // Starts decoding the picture in the background unless it is cached or
+    // under way already; get() then only waits for it, if at all, and
+    // uploads it. A missing file is left to get() to report.
+    void prefetch(std::string_view name);
     bool contains(std::string_view name) const;
     void remove(std::string_view name);
     void clear();
@@ -34,6 +42,14 @@ private:
     FileSystem& files_;
     Renderer& renderer_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    ImageDecoder decoder_{ImageDecoder::defaultThreads()};
+    // Prefetched and not got yet, with their full paths. Declared after the
+    // decoder so these go first.
+    struct Pending {
+        std::string path;
+        ImageDecoder::Ticket ticket;
+    };
+    std::unordered_map<std::string, Pending> pending_;
     int filesLoaded_ = 0;
 };
 

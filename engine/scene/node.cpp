@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 namespace engine {
@@ -78,11 +79,15 @@ void Node::addChildNode(std::unique_ptr<Node> child, int zOrder, int tag) {
 }
 
 std::unique_ptr<Node> Node::takeChild(Node* child) {
-    auto it =
-        std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
-    if (it == children_.end()) {
+    // From the back: the child removed is most often the newest one, and
+    // removeAllChildren takes them from the back, so emptying a node costs
+    // one step per child instead of a search through all that are left.
+    auto found = std::find_if(children_.rbegin(), children_.rend(),
+                              [child](const auto& c) { return c.get() == child; });
+    if (found == children_.rend()) {
         return nullptr;
     }
+    const auto it = std::next(found).base();
     std::unique_ptr<Node> owned = std::move(*it);
     children_.erase(it);
     drawOrderDirty_ = true;

@@ -74,6 +74,42 @@ TEST(SpriteFrameCache, RegisteringASheetAgainReadsNoFile) {
     EXPECT_EQ(stage.frames.frame("quads.png"), first);
 }
 
+// Many sheets at once (their pictures decode in the background): the same
+// frames as one by one, each file read once, a name given twice read once.
+TEST(SpriteFrameCache, AddSheetsReadsEachSheetAndPictureOnce) {
+    MediaStage stage;
+    stage.frames.addSheets({kSheet, kSheet});
+    EXPECT_TRUE(stage.frames.hasSheet(kSheet));
+    const auto frame = stage.frames.frame("quads_rotated_trimmed.png");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->texture, nullptr);
+    EXPECT_EQ(frame->texture->width(), 64);
+    EXPECT_EQ(frame->rect, (Rect{{8, 0}, {4, 8}}));
+    EXPECT_EQ(stage.frames.sheetFilesRead(), 1);
+    EXPECT_EQ(stage.textures.filesLoaded(), 1);
+
+    EXPECT_TRUE(stage.frames.addSheet(kSheet));
+    stage.frames.addSheets({kSheet});
+    EXPECT_EQ(stage.frames.sheetFilesRead(), 1);
+    EXPECT_EQ(stage.textures.filesLoaded(), 1);
+    EXPECT_EQ(stage.frames.frame("quads_rotated_trimmed.png"), frame);
+}
+
+// Read ahead, nothing is added yet; the later addSheet reads no plist again.
+TEST(SpriteFrameCache, APrefetchedSheetIsAddedLaterWithoutReadingItsFilesAgain) {
+    MediaStage stage;
+    stage.frames.prefetchSheets({kSheet});
+    EXPECT_FALSE(stage.frames.hasSheet(kSheet));
+    EXPECT_EQ(stage.frames.frame("quads.png"), nullptr);
+    EXPECT_EQ(stage.frames.sheetFilesRead(), 1);
+    EXPECT_EQ(stage.textures.filesLoaded(), 1);
+
+    EXPECT_TRUE(stage.frames.addSheet(kSheet));
+    EXPECT_NE(stage.frames.frame("quads.png"), nullptr);
+    EXPECT_EQ(stage.frames.sheetFilesRead(), 1);
+    EXPECT_EQ(stage.textures.filesLoaded(), 1);
+}
+
 TEST(SpriteFrameCache, FrameOrImageFallsBackToAWholeImageAndLogsAMissOnce) {
     MediaStage stage;
     ASSERT_TRUE(stage.frames.addSheet(kSheet));
@@ -133,6 +169,25 @@ TEST_P(MalformedSheet, LogsTheFileAndKeyAndKeepsTheGoodFrames) {
     EXPECT_FALSE(stage.frames.addSheet(asset));
     EXPECT_EQ(log.lines.size(), linesBefore);
     EXPECT_EQ(stage.frames.sheetFilesRead(), readBefore);
+}
+
+// The same faults through addSheets: the same line, the same frames kept, and
+// the sheet's answer remembered (false) for addSheet.
+TEST_P(MalformedSheet, LogsTheSameThroughAddSheets) {
+    const BadSheet& c = GetParam();
+    MediaStage stage;
+    const std::string asset = std::string("media/") + c.caseName + ".plist";
+    if (!c.body.empty()) {
+        testsupport::writeFileOrDie(stage.temp.file(asset), plistText(c.body));
+    }
+    LogLines log;
+    stage.frames.addSheets({asset, kSheet});
+    EXPECT_TRUE(log.any({asset, c.key})) << log.text();
+    EXPECT_EQ(stage.frames.frame("good.png") != nullptr, c.keepsGoodFrame);
+    EXPECT_NE(stage.frames.frame("quads.png"), nullptr) << "the good sheet beside it is read";
+    const auto linesBefore = log.lines.size();
+    EXPECT_FALSE(stage.frames.addSheet(asset));
+    EXPECT_EQ(log.lines.size(), linesBefore);
 }
 
 // A frame entry with these keys after x = 0, y = 0.
