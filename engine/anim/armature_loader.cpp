@@ -363,47 +363,70 @@ bool readArmature(const Reader& r, const Json& obj, const std::string& path, Arm
 std::optional<ArmatureFileData> parseArmatureFile(std::string_view text, std::string_view fileName) {
     const Reader r(fileName);
     Json root;
+    // The last key the parser read: a value the library refuses (a number
+    // out of the double range, 1e400) is reported under it.
+    std::string lastKey;
+    const Json::parser_callback_t noteKeys = [&lastKey](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::key && parsed.is_string()) {
+            lastKey = parsed.get<std::string>();
+        }
+        return true;
+    };
     try {
-        root = Json::parse(text.begin(), text.end());
+        root = Json::parse(text.begin(), text.end(), noteKeys);
     } catch (const Json::parse_error& e) {
         // The byte offset is what an author needs to find the typo.
-        log::print("armature file \"{}\": not valid JSON (at byte {})", fileName, e.byte);
+        log::print("armature file \"{}\": not valid JSON (at byte {}, after key \"{}\")", fileName, e.byte,
+                   lastKey);
+        return std::nullopt;
+    } catch (const Json::exception& e) {
+        // Every other refusal of the library (a number it cannot hold, ...).
+        log::print("armature file \"{}\": unreadable value after key \"{}\" ({}); ignoring the file",
+                   fileName, lastKey, e.what());
         return std::nullopt;
     }
-    if (!root.is_object()) {
-        r.complain("(top level)", "an object", Reader::describe(root), "ignoring the file");
-        return std::nullopt;
-    }
-    ArmatureFileData out;
-    out.sheets = readStrings(r, root, "", "sheets");
-    std::erase(out.sheets, std::string{});
+    // The readers check each type before they read it; should one still ask
+    // the library for what a value is not, that is bad data too, not a crash.
+    try {
+        if (!root.is_object()) {
+            r.complain("(top level)", "an object", Reader::describe(root), "ignoring the file");
+            return std::nullopt;
+        }
+        ArmatureFileData out;
+        out.sheets = readStrings(r, root, "", "sheets");
+        std::erase(out.sheets, std::string{});
 
-    const auto armatures = root.find("armatures");
-    if (armatures == root.end() || !armatures->is_array()) {
-        r.complain("armatures", "an array of armatures",
-                   armatures == root.end() ? "nothing" : Reader::describe(*armatures), "ignoring the file");
+        const auto armatures = root.find("armatures");
+        if (armatures == root.end() || !armatures->is_array()) {
+            r.complain("armatures", "an array of armatures",
+                       armatures == root.end() ? "nothing" : Reader::describe(*armatures),
+                       "ignoring the file");
+            return std::nullopt;
+        }
+        std::unordered_set<std::string> names;
+        for (std::size_t i = 0; i < armatures->size(); ++i) {
+            ArmatureData armature;
+            armature.file = std::string(fileName);
+            const std::string path = fmt::format("armatures[{}]", i);
+            if (!readArmature(r, (*armatures)[i], path, armature)) {
+                continue;
+            }
+            if (!names.insert(armature.name).second) {
+                r.complain(path + ".name", "an armature name not used before in the file",
+                           fmt::format("\"{}\" again", armature.name), "skipping the armature");
+                continue;
+            }
+            out.armatures.push_back(std::move(armature));
+        }
+        if (out.armatures.empty()) {
+            r.complain("armatures", "at least one usable armature", "none", "ignoring the file");
+            return std::nullopt;
+        }
+        return out;
+    } catch (const Json::exception& e) {
+        log::print("armature file \"{}\": unreadable value ({}); ignoring the file", fileName, e.what());
         return std::nullopt;
     }
-    std::unordered_set<std::string> names;
-    for (std::size_t i = 0; i < armatures->size(); ++i) {
-        ArmatureData armature;
-        armature.file = std::string(fileName);
-        const std::string path = fmt::format("armatures[{}]", i);
-        if (!readArmature(r, (*armatures)[i], path, armature)) {
-            continue;
-        }
-        if (!names.insert(armature.name).second) {
-            r.complain(path + ".name", "an armature name not used before in the file",
-                       fmt::format("\"{}\" again", armature.name), "skipping the armature");
-            continue;
-        }
-        out.armatures.push_back(std::move(armature));
-    }
-    if (out.armatures.empty()) {
-        r.complain("armatures", "at least one usable armature", "none", "ignoring the file");
-        return std::nullopt;
-    }
-    return out;
 }
 
 }  // namespace engine

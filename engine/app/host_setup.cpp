@@ -1,6 +1,7 @@
 #include "engine/app/host_setup.h"
 
 #include "engine/app/engine.h"
+#include "engine/core/clock.h"
 #include "engine/core/file_system.h"
 #include "engine/core/log.h"
 #include "engine/store/settings_store.h"
@@ -21,7 +22,9 @@ bool prepareEngine(Engine& engine, const HostPaths& paths) {
         return false;
     }
     engine.files().setWritablePath(paths.dataDir);
-    engine.store().open((std::filesystem::path(paths.dataDir) / kStoreFileName).string());
+    // The engine's clock names the damaged files the store keeps aside.
+    engine.store().open((std::filesystem::path(paths.dataDir) / kStoreFileName).string(),
+                        engine.clock().nowEpochSeconds());
     return true;
 }
 

@@ -19,9 +19,9 @@ struct HostPaths {
 inline constexpr const char* kStoreFileName = "store.plist";
 
 // Points the engine at its assets and data folder and opens the settings
-// store. Returns false (logged with the folder and the reason) when the data
-// folder cannot be made; the engine then runs with an empty store that is not
-// written anywhere.
+// store (damaged store files are kept aside under names with the engine
+// clock's epoch seconds: SettingsStore::open). Returns false (logged with the folder and the reason) when the
+// data folder cannot be made; the engine then runs with an empty store that is not written anywhere.
 bool prepareEngine(Engine& engine, const HostPaths& paths);
 
 }  // namespace engine

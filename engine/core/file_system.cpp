@@ -72,9 +72,11 @@ std::string FileSystem::fullPath(std::string_view name) const {
         log::print("files: refused the name '{}': asset names may not contain '..'", name);
         return {};
     }
-    if (isAbsolute(name)) {
-        std::string path(name);
-        return pathExists(path) ? path : std::string();
+    // An absolute name would reach any file of the disk; asset names come
+    // from data and stay inside the search folders.
+    if (isAbsolute(name) || name.front() == '\\') {
+        log::print("files: refused the name '{}': asset names may not start with '/'", name);
+        return {};
     }
     for (const std::string& folder : searchPaths_) {
         std::string path = join(folder, name);

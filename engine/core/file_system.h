@@ -19,10 +19,9 @@ public:
     void setSearchPaths(std::vector<std::string> paths);
     const std::vector<std::string>& searchPaths() const noexcept { return searchPaths_; }
 
-    // The path of `name`: an absolute name as it is when it exists, else the
-    // first search folder that holds it, joined; "" when none does. A name
-    // with a ".." segment is refused (asset names come from data), with a log
-    // line.
+    // The path of `name` in the first search folder that holds it, joined;
+    // "" when none does. A name with a ".." segment or one that starts with
+    // '/' is refused (asset names come from data), with a log line.
     std::string fullPath(std::string_view name) const;
     bool exists(std::string_view name) const;
     // The whole file found by fullPath(), bytes as they are; nullopt when it is

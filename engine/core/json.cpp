@@ -1,5 +1,8 @@
 #include "engine/core/json.h"
 
+#include "engine/core/log.h"
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -82,10 +85,30 @@ nlohmann::json toNlohmann(const Value& v) {
 
 }  // namespace
 
-JsonReadResult parseJson(std::string_view text) {
+JsonReadResult parseJson(std::string_view text, std::string_view source) {
     JsonReadResult result;
+    // The library's parser keeps its own stack on the heap; the limit is for
+    // every reader of the Value afterwards (fromJson here included), which
+    // walks it by recursion.
+    bool tooDeep = false;
+    const nlohmann::json::parser_callback_t limitDepth =
+        [&tooDeep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+            if ((event == nlohmann::json::parse_event_t::object_start ||
+                 event == nlohmann::json::parse_event_t::array_start) &&
+                depth >= kMaxDataNesting) {
+                tooDeep = true;
+            }
+            // Nothing deeper is kept, so a refused document costs no memory.
+            return !tooDeep;
+        };
     try {
-        result.value = fromJson(nlohmann::json::parse(text.begin(), text.end()));
+        nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), limitDepth);
+        if (tooDeep) {
+            result.error = fmt::format("nested deeper than {} levels", kMaxDataNesting);
+            log::print("json \"{}\": nested deeper than {} levels; refused", source, kMaxDataNesting);
+            return result;
+        }
+        result.value = fromJson(parsed);
     } catch (const nlohmann::json::exception& e) {
         result.error = e.what();
     }

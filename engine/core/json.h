@@ -16,7 +16,15 @@ struct JsonReadResult {
     std::string error;
 };
 
-JsonReadResult parseJson(std::string_view text);
+// How deep data may nest: JSON objects and arrays for parseJson (the top
+// value is level 1), nodes in a layout for the layout reader. Deeper data is
+// refused, so no reader walks it on the stack.
+inline constexpr int kMaxDataNesting = 64;
+
+// A document nested deeper than kMaxDataNesting is refused: no value, an
+// error saying so, and one log line naming `source` (a file name, may be
+// empty). Never throws.
+JsonReadResult parseJson(std::string_view text, std::string_view source = {});
 
 // `indent` < 0 writes one line; otherwise that many spaces per level.
 // Map keys come out sorted (Value keeps maps sorted), so dumps compare with diff.

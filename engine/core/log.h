@@ -22,6 +22,11 @@ void print(fmt::format_string<Args...> format, Args&&... args) {
     line(fmt::format(format, std::forward<Args>(args)...));
 }
 
+// `text` safe to quote inside a log line: control characters (line breaks
+// included) and DEL become \n, \r, \t or \xNN, and a backslash is doubled,
+// so text from data or the network can never start a line of its own.
+std::string escaped(std::string_view text);
+
 // Also appends every line to this file (empty path: stop). Returns false when
 // the file cannot be opened; stderr keeps working either way.
 bool setFile(const std::string& path);

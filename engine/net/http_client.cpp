@@ -119,8 +119,9 @@ CheckedUrl checkUrl(const std::string& url) {
         const std::string host = urlPart(parsed, CURLUPART_HOST);
         const std::string port = urlPart(parsed, CURLUPART_PORT);
         checked.valid = !host.empty();
-        checked.forLog = urlPart(parsed, CURLUPART_SCHEME) + "://" + host + (port.empty() ? "" : ":" + port) +
-                         urlPart(parsed, CURLUPART_PATH);
+        // Escaped: a host or path from data must not be able to write log lines of its own.
+        checked.forLog = log::escaped(urlPart(parsed, CURLUPART_SCHEME) + "://" + host +
+                                      (port.empty() ? "" : ":" + port) + urlPart(parsed, CURLUPART_PATH));
         checked.loopback = isLoopbackHost(host);
     }
     curl_url_cleanup(parsed);
@@ -234,7 +235,7 @@ bool configure(CURL* easy, const Job& job, BodySink& sink, curl_slist* headers) 
     set(CURLOPT_URL, request.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
     set(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
-    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     set(CURLOPT_MAXREDIRS, kMaxRedirects);
     set(CURLOPT_HTTPGET, 1L);
     // No signals from a worker thread (curl would otherwise use SIGALRM for resolver timeouts).
@@ -331,6 +332,11 @@ HttpResponse perform(CURLM* multi, const Job& job, AbortCheck abort) {
         }
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        char* effective = nullptr;
+        std::string finalUrl;
+        if (curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective != nullptr) {
+            finalUrl = checkUrl(effective).forLog;
+        }
         if (aborted) {
             response = failure("aborted");
         } else if (multiFailed || !done) {
@@ -341,6 +347,7 @@ HttpResponse perform(CURLM* multi, const Job& job, AbortCheck abort) {
             response.status = static_cast<int>(status);
             response.body = std::move(sink.body);
         }
+        response.finalUrl = std::move(finalUrl);
         // Removing an unfinished transfer closes its connection, which is what aborting needs.
         curl_multi_remove_handle(multi, easy);
     }
@@ -351,6 +358,9 @@ HttpResponse perform(CURLM* multi, const Job& job, AbortCheck abort) {
 
     if (aborted) {
         log::print("http: GET {} aborted", job.urlForLog);
+    } else if (response.error.empty() && !response.finalUrl.empty() && response.finalUrl != job.urlForLog) {
+        log::print("http: GET {} -> {}, {} bytes from {}", job.urlForLog, response.status,
+                   response.body.size(), response.finalUrl);
     } else if (response.error.empty()) {
         log::print("http: GET {} -> {}, {} bytes", job.urlForLog, response.status, response.body.size());
     } else {
@@ -507,8 +517,11 @@ HttpClient::RequestId HttpClient::get(HttpRequest request, std::function<void(co
     } else {
         job->urlForLog = url.forLog;
         job->loopback = url.loopback;
+        if (job->request.basicAuth && scheme == "http" && !url.loopback) {
+            refusal = "credentials need https";
+        }
         for (const auto& [name, value] : job->request.headers) {
-            if (!isValidHeader(name, value)) {
+            if (refusal.empty() && !isValidHeader(name, value)) {
                 refusal = "invalid header";
                 break;
             }

@@ -25,7 +25,12 @@ struct HttpRequest {
     std::string url;
     // Sent as "name: value"; a name or value holding CR, LF or NUL refuses the whole request.
     std::vector<std::pair<std::string, std::string>> headers;
+    // Sent only over https, or over http to this machine's loopback (127.x.x.x, [::1], localhost); otherwise
+    // the request is refused ("credentials need https").
     std::optional<HttpBasicAuth> basicAuth;
+    // false: a redirect is not followed; the 3xx answer itself is the response. A client that must stay on
+    // its server turns this off. When followed, credentials go only to the same host.
+    bool followRedirects = true;
     int connectTimeoutMs = 10000;  // must be > 0
     int totalTimeoutMs = 30000;    // whole transfer, redirects included; must be > 0
     std::size_t maxBodyBytes = 1 << 20;
@@ -34,10 +39,13 @@ struct HttpRequest {
 struct HttpResponse {
     int status = 0;    // the last HTTP status received, 0 when none was
     std::string body;  // empty whenever `error` is set
+    // The address that gave the last answer (after any redirect), as logged: scheme, host, port and path, no
+    // user info, query or fragment, control characters escaped. Empty when no transfer ran.
+    std::string finalUrl;
     // Empty on a completed transfer (whatever the status); otherwise a short, stable reason: "timeout",
     // "connection refused", "could not connect", "host not found", "body too large", "protocol not allowed",
-    // "malformed url", "invalid header", "too many redirects", "tls error", "transfer failed", "internal
-    // error".
+    // "malformed url", "invalid header", "credentials need https", "too many redirects", "tls error",
+    // "transfer failed", "internal error".
     std::string error;
 
     // The transfer completed and the status is 2xx.

@@ -4,11 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/core/clock.h"
 #include "engine/core/file_system.h"
 #include "engine/core/log.h"
 #include "engine/core/plist.h"
@@ -118,10 +125,19 @@ bool syncFolder(const std::string& folder, int& error) {
 }  // namespace
 
 bool SettingsStore::open(const std::string& path) {
+    return open(path, SystemWallClock().nowEpochSeconds());
+}
+
+bool SettingsStore::open(const std::string& path, std::int64_t nowEpochSeconds) {
     path_ = path;
     values_ = Value(ValueMap{});
     dirty_ = false;
     mainIsGood_ = false;
+    lostProgressFiles_.clear();
+    failing_ = false;
+    failureRuns_ = 0;
+    failedFlushes_ = 0;
+    wrongTypeKeys_.clear();
 
     removeLeftover(path_ + ".tmp");
     removeLeftover(path_ + ".bak.tmp");
@@ -144,6 +160,10 @@ bool SettingsStore::open(const std::string& path) {
     if (previous == Load::Good) {
         if (main == Load::Absent) {
             log::print("settings: '{}' is missing; loaded the backup '{}'", path_, backup);
+        } else {
+            // The next flush writes PATH again; what the damaged one still holds
+            // may be newer than the backup.
+            keepDamaged(path_, nowEpochSeconds);
         }
         values_ = std::move(loaded);
         dirty_ = true;  // the next flush repairs the main file
@@ -158,28 +178,148 @@ bool SettingsStore::open(const std::string& path) {
         log::print("settings: the backup '{}' is damaged too ({}); starting with empty settings", backup,
                    backupReason);
     }
+    // The first two flushes would overwrite both files: keep them first.
+    for (const auto& [file, load] : {std::pair{path_, main}, std::pair{backup, previous}}) {
+        if (load == Load::Bad) {
+            if (std::string kept = keepDamaged(file, nowEpochSeconds); !kept.empty()) {
+                lostProgressFiles_.push_back(std::move(kept));
+            }
+        }
+    }
     return false;
 }
 
-int SettingsStore::getInt(std::string_view key, int def) const {
+std::string SettingsStore::keepDamaged(const std::string& file, std::int64_t nowEpochSeconds) const {
+    const std::string base = fmt::format("{}.damaged-{}", file, nowEpochSeconds);
+    std::string target = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(target, ec)); ++n) {
+        target = fmt::format("{}-{}", base, n);
+    }
+    if (::rename(file.c_str(), target.c_str()) != 0) {
+        log::print("settings: cannot keep the damaged '{}' as '{}': {}; a save will overwrite it", file,
+                   target, std::strerror(errno));
+        return {};
+    }
+    log::print("settings: kept the damaged '{}' as '{}'", file, target);
+    return target;
+}
+
+namespace {
+
+bool readsAsInt(const Value& v) {
+    switch (v.type()) {
+        case Value::Type::Bool:
+        case Value::Type::Int:
+            return true;
+        case Value::Type::Real:
+            return std::isfinite(v.asDouble());
+        case Value::Type::String: {
+            const std::string owned = v.asString();
+            std::string_view text = owned;
+            while (!text.empty() && text.front() == ' ') {
+                text.remove_prefix(1);
+            }
+            while (!text.empty() && text.back() == ' ') {
+                text.remove_suffix(1);
+            }
+            // The words a boolean is written with read as 0 and 1, as before.
+            if (text == "true" || text == "false" || text == "yes" || text == "no") {
+                return true;
+            }
+            if (text.starts_with('+')) {
+                text.remove_prefix(1);
+            }
+            // Whole numbers, and the reals the lenient read rounds ("1.5", "1e3").
+            double number = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+            return !text.empty() && error == std::errc() && end == text.data() + text.size();
+        }
+        default:
+            return false;
+    }
+}
+
+bool readsAsBool(const Value& v) {
+    if (v.type() != Value::Type::String) {
+        return v.type() == Value::Type::Bool || v.type() == Value::Type::Int || v.type() == Value::Type::Real;
+    }
+    std::string lower;
+    for (const char c : v.asString()) {
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lower == "true" || lower == "false" || lower == "yes" || lower == "no" || readsAsInt(v);
+}
+
+bool readsAsString(const Value& v) {
+    return v.type() == Value::Type::String || v.type() == Value::Type::Int || v.type() == Value::Type::Real ||
+           v.type() == Value::Type::Bool;
+}
+
+const char* kindOf(const Value& v) {
+    switch (v.type()) {
+        case Value::Type::Null:
+            return "nothing";
+        case Value::Type::Bool:
+            return "a boolean";
+        case Value::Type::Int:
+            return "an integer";
+        case Value::Type::Real:
+            return "a real";
+        case Value::Type::String:
+            return "a string";
+        case Value::Type::Vector:
+            return "an array";
+        case Value::Type::Map:
+            return "a dict";
+    }
+    return "a value";
+}
+
+}  // namespace
+
+const Value* SettingsStore::typed(std::string_view key, const char* expected,
+                                  bool (*readable)(const Value&)) const {
     const ValueMap& map = values_.asMap();
     const auto it = map.find(key);
-    return it != map.end() ? it->second.asInt() : def;
+    if (it == map.end()) {
+        return nullptr;
+    }
+    if (!readable(it->second)) {
+        if (wrongTypeKeys_.emplace(key).second) {
+            log::print("settings: '{}': key \"{}\" holds {}, expected {}; reading the default", path_, key,
+                       kindOf(it->second), expected);
+        }
+        return nullptr;
+    }
+    return &it->second;
+}
+
+int SettingsStore::getInt(std::string_view key, int def) const {
+    const Value* v = typed(key, "an integer", readsAsInt);
+    return v != nullptr ? v->asInt() : def;
+}
+
+std::int64_t SettingsStore::getInt64(std::string_view key, std::int64_t def) const {
+    const Value* v = typed(key, "an integer", readsAsInt);
+    return v != nullptr ? v->asInt64() : def;
 }
 
 bool SettingsStore::getBool(std::string_view key, bool def) const {
-    const ValueMap& map = values_.asMap();
-    const auto it = map.find(key);
-    return it != map.end() ? it->second.asBool() : def;
+    const Value* v = typed(key, "a boolean", readsAsBool);
+    return v != nullptr ? v->asBool() : def;
 }
 
 std::string SettingsStore::getString(std::string_view key, std::string def) const {
-    const ValueMap& map = values_.asMap();
-    const auto it = map.find(key);
-    return it != map.end() ? it->second.asString() : std::move(def);
+    const Value* v = typed(key, "a string", readsAsString);
+    return v != nullptr ? v->asString() : std::move(def);
 }
 
 void SettingsStore::setInt(std::string_view key, int value) {
+    set(key, Value(value));
+}
+
+void SettingsStore::setInt64(std::string_view key, std::int64_t value) {
     set(key, Value(value));
 }
 
@@ -198,6 +338,7 @@ void SettingsStore::set(std::string_view key, Value value) {
         return;
     }
     map.insert_or_assign(std::string(key), std::move(value));
+    wrongTypeKeys_.erase(std::string(key));
     dirty_ = true;
 }
 
@@ -222,21 +363,35 @@ bool SettingsStore::flush() {
     if (!dirty_ && mainIsGood_) {
         return true;
     }
-    if (!writeFile(toPlistXml(values_, path_))) {
+    if (const std::string problem = writeFile(toPlistXml(values_, path_)); !problem.empty()) {
+        ++failedFlushes_;
+        if (!failing_) {
+            // Once per run of failures: a full disk would otherwise log at every write.
+            failing_ = true;
+            ++failureRuns_;
+            log::print(
+                "settings: cannot save '{}': {}; the changes stay in memory and every later save tries "
+                "again",
+                path_, problem);
+        }
         return false;
     }
+    if (failing_) {
+        log::print("settings: saved '{}' again after {} failed attempts", path_, failedFlushes_);
+        failing_ = false;
+    }
+    failedFlushes_ = 0;
     dirty_ = false;
     mainIsGood_ = true;
     return true;
 }
 
-bool SettingsStore::writeFile(const std::string& xml) {
+std::string SettingsStore::writeFile(const std::string& xml) {
     const std::string temp = path_ + ".tmp";
     const std::string backup = path_ + ".bak";
     const std::string backupTemp = path_ + ".bak.tmp";
     auto failed = [&](std::string_view step, const std::string& file, int error) {
-        log::print("settings: cannot save '{}': {} '{}' failed: {}", path_, step, file, std::strerror(error));
-        return false;
+        return fmt::format("{} '{}' failed: {}", step, file, std::strerror(error));
     };
 
     int error = 0;
@@ -280,7 +435,7 @@ bool SettingsStore::writeFile(const std::string& xml) {
     if (!syncFolder(folderOf(path_), error)) {
         return failed("syncing the folder of", path_, error);
     }
-    return true;
+    return {};
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/layout_loader.h"
 
 #include "engine/core/file_system.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/media/font_cache.h"
 #include "engine/media/label.h"
@@ -27,8 +28,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Deeper trees are refused rather than risking the stack on a hostile file.
-constexpr int kMaxDepth = 64;
+// Deeper trees are refused rather than risking the stack on a hostile file:
+// the same bound as every JSON document parseJson reads.
+constexpr int kMaxDepth = kMaxDataNesting;
 
 const std::set<std::string, std::less<>> kCommonKeys = {
     "type",         "name",     "tag",     "position",     "anchor",         "size",

@@ -441,6 +441,10 @@ TEST(PrintfFormat, ScansConversionsWithoutRunningPrintf) {
         {"%1$s", {}, "", true},
         {"%*d", {}, "", true},
         {"%n", {}, "", true},
+        {"%99s|%.99d", {A::String, A::Int}, "|", false},
+        {"%999999999s", {}, "", true},
+        {"%.999999999d", {}, "", true},
+        {"%u", {}, "", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.format);

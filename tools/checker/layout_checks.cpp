@@ -172,11 +172,17 @@ void checkLayouts(Context& ctx) {
             checkWidget(ctx, layout, root.get(), widget);
         }
         if (const std::optional<std::string> text = ctx.files().readFile(layout.file)) {
-            if (const engine::JsonReadResult json = engine::parseJson(*text); json.value) {
+            if (const engine::JsonReadResult json = engine::parseJson(*text, layout.file); json.value) {
                 needTexts(ctx, layout.file, (*json.value)["root"], "/root");
             }
         }
-        log.take();
+        // A document too deep for any reader (the layout reader may have
+        // stopped before the depth that parseJson refuses).
+        for (const std::string& line : log.take()) {
+            if (line.starts_with("json ")) {
+                ctx.problem(layout.file, "", line);
+            }
+        }
     }
 }
 

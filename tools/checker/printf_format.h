@@ -8,8 +8,9 @@
 
 namespace assetcheck {
 
-// What a printf format from the data asks for, read by our own scanner: the
-// data's formats are never handed to printf to find out.
+// What a printf format from the data asks for, read by the game's scanner
+// (engine::scanFormat): the data's formats are never handed to printf to find
+// out.
 struct FormatScan {
     // One per conversion, in order.
     std::vector<requirements::FormatArg> args;
@@ -18,8 +19,8 @@ struct FormatScan {
     // The text with the conversions left out and "%%" read as "%".
     std::string literal;
     // Empty when every conversion is one the game can fill: "%%", or d, i or
-    // s with optional flags, width and precision. Otherwise what is wrong,
-    // with its byte offset.
+    // s with optional flags, and a width and precision of at most two digits.
+    // Otherwise what is wrong, with its byte offset.
     std::string error;
 };
 

@@ -328,6 +328,8 @@ const std::vector<Named>& dialogIds() {
         {"not_coin", "the shop's too-few-coins message"},
         {"closet_head", "the closet's changed-clothes message"},
         {"closet_bottom", "the closet's changed-clothes message"},
+        {"store_damaged", "the message that the saved progress could not be read"},
+        {"save_failed", "the message that progress cannot be saved"},
     };
     return ids;
 }

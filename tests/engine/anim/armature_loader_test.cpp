@@ -149,6 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         BadCase{"NumberAsText", armature(R"([{"frame": 0, "x": "12px"}])"), "m).bones.arm[0].x",
                 kKeyFrame([](const auto& keys) { EXPECT_EQ(keys.at(0).offset.x, 0); })},
+        // The library itself refuses a number beyond the double range: that
+        // must be a refused file, not an exception out of the reader.
+        BadCase{"NumberBeyondTheDoubleRange", armature(R"([{"frame": 0, "y": 1e400}])"), "after key \"y\"",
+                nullptr},
         BadCase{"NumberTooLargeForAFloat", armature(R"([{"frame": 0, "y": 1e300}])"), "arm[0].y",
                 kKeyFrame([](const auto& keys) { EXPECT_EQ(keys.at(0).offset.y, 0); })},
         BadCase{"FractionalFrame", armature(R"([{"frame": 2.5}, {"frame": 4}])"), "arm[0].frame",

@@ -66,13 +66,18 @@ TEST_F(FileSystemTest, MissingNamesAreEmpty) {
     EXPECT_EQ(files.readFile("nope.png"), std::nullopt);
 }
 
-TEST_F(FileSystemTest, AbsoluteNamesAreUsedAsTheyAre) {
+TEST_F(FileSystemTest, AbsoluteNamesAreRefused) {
     FileSystem files;
     files.addSearchPath(mod);
+    LogLines log;
+    // The file exists: a name from data must still not reach it.
     const std::string absolute = base + "/only-base.txt";
-    EXPECT_EQ(files.fullPath(absolute), absolute);
-    EXPECT_EQ(files.readFile(absolute), "base only");
-    EXPECT_EQ(files.fullPath(base + "/missing.txt"), "");
+    for (const std::string& name : {absolute, std::string("/etc/passwd"), std::string("\\only-base.txt")}) {
+        EXPECT_EQ(files.fullPath(name), "") << name;
+        EXPECT_FALSE(files.exists(name)) << name;
+        EXPECT_EQ(files.readFile(name), std::nullopt) << name;
+        EXPECT_TRUE(log.any({"refused", name, "may not start with '/'"})) << name << "\n" << log.text();
+    }
 }
 
 TEST_F(FileSystemTest, ParentSegmentsAreRefused) {

@@ -158,6 +158,14 @@ TEST_F(HttpClientTest, DeliversEachOutcomeOnceOnTheMainThread) {
          "no entry"},
         {"unknown path", makeRequest(server_.url("/nowhere")), 404, "", "not found"},
         {"redirect followed", makeRequest(server_.url("/moved")), 200, "", "hello, heroine"},
+        {"redirect not followed when the request says so",
+         makeRequest(server_.url("/moved"), [](HttpRequest& r) { r.followRedirects = false; }), 302, "", ""},
+        {"credentials over plain http to another machine",
+         makeRequest("http://ads.example.net:" + untouchedPort + "/",
+                     [](HttpRequest& r) {
+                         r.basicAuth = HttpBasicAuth{"heroine", "s3cr3t:pw"};
+                     }),
+         0, "credentials need https", ""},
         {"timeout", makeRequest(server_.url("/slow"), [](HttpRequest& r) { r.totalTimeoutMs = 300; }), 0,
          "timeout", ""},
         {"nothing listening", makeRequest("http://127.0.0.1:" + refusedPort + "/"), 0, "connection refused",
@@ -257,6 +265,20 @@ TEST_F(HttpClientTest, SendsHeadersAndQueryButLogsNoSecret) {
     for (const char* secret : {"s3cr3t", "heroine", "aGVyb2luZT", "ID-1234", "Authorization", "charset"}) {
         EXPECT_FALSE(anyLine(secret)) << secret;
     }
+}
+
+TEST_F(HttpClientTest, TheAddressThatAnsweredIsReportedAndLogged) {
+    HttpClient client(queue_);
+    const Delivery moved = fetch(client, makeRequest(server_.url("/moved?k=ID-1234")));
+    EXPECT_EQ(moved.response.finalUrl, server_.url("/greeting"));
+    const Delivery stayed = fetch(client, makeRequest(server_.url("/moved?k=ID-1234"),
+                                                      [](HttpRequest& r) { r.followRedirects = false; }));
+    EXPECT_EQ(stayed.response.finalUrl, server_.url("/moved"));
+    const std::vector<std::string> lines = logged();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find("GET " + server_.url("/moved") + " -> 200, 14 bytes from " +
+                         server_.url("/greeting")) != std::string::npos;
+    }));
 }
 
 TEST_F(HttpClientTest, DropsTheResponseOfAnOwnerThatIsGone) {

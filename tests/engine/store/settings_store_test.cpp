@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/core/file_system.h"
 #include "engine/core/plist.h"
@@ -80,10 +83,13 @@ TEST_F(SettingsStoreTest, ValuesReadLenientlyAcrossTypes) {
         const char* asString;
     };
     const Case cases[] = {
-        {"int", Value(12), 12, true, "12"},         {"zero", Value(0), 0, false, "0"},
-        {"intString", Value("12"), 12, true, "12"}, {"spacedString", Value(" 7 "), 7, true, " 7 "},
-        {"word", Value("abc"), 0, true, "abc"},     {"true", Value(true), 1, true, "true"},
-        {"false", Value(false), 0, false, "false"}, {"falseString", Value("false"), 0, false, "false"},
+        {"int", Value(12), 12, true, "12"},
+        {"zero", Value(0), 0, false, "0"},
+        {"intString", Value("12"), 12, true, "12"},
+        {"spacedString", Value(" 7 "), 7, true, " 7 "},
+        {"true", Value(true), 1, true, "true"},
+        {"false", Value(false), 0, false, "false"},
+        {"falseString", Value("false"), 0, false, "false"},
     };
     SettingsStore store;
     ASSERT_TRUE(store.open(path));
@@ -284,6 +290,137 @@ TEST_F(SettingsStoreTest, BothFilesDamagedStartsEmpty) {
     EXPECT_TRUE(log.any({path + ".bak", "damaged too", "empty"})) << log.text();
 }
 
+TEST_F(SettingsStoreTest, ValuesOfTheWrongTypeReadAsTheDefaultWithOneLogLinePerKey) {
+    writeFileOrDie(
+        path,
+        "<plist><dict><key>coins</key><dict/><key>hearts</key><array/><key>word</key><string>abc</string>"
+        "<key>flag</key><string>maybe</string><key>ok</key><integer>4</integer></dict></plist>");
+    SettingsStore store;
+    ASSERT_TRUE(store.open(path));
+    LogLines log;
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_EQ(store.getInt("coins", 7), 7);
+        EXPECT_EQ(store.getInt64("hearts", 5), 5);
+        EXPECT_EQ(store.getInt("word", -1), -1);
+        EXPECT_TRUE(store.getBool("flag", true));
+        EXPECT_EQ(store.getString("coins", "none"), "none");
+        EXPECT_EQ(store.getInt("ok", 0), 4);
+    }
+    EXPECT_TRUE(log.any({path, "\"coins\"", "a dict", "expected an integer"})) << log.text();
+    EXPECT_TRUE(log.any({path, "\"hearts\"", "an array", "expected an integer"})) << log.text();
+    EXPECT_TRUE(log.any({path, "\"word\"", "a string", "expected an integer"})) << log.text();
+    EXPECT_TRUE(log.any({path, "\"flag\"", "a string", "expected a boolean"})) << log.text();
+    // Once per key, however often it is read: "coins" read as an int and as a string is one line.
+    EXPECT_EQ(log.lines.size(), 4u) << log.text();
+    // A new value of the right type ends it.
+    store.setInt("coins", 9);
+    EXPECT_EQ(store.getInt("coins", 7), 9);
+}
+
+TEST_F(SettingsStoreTest, EpochSecondsPast2038AreWholeSixtyFourBitIntegers) {
+    // 2040-01-01 00:00:00 UTC, beyond the int range.
+    constexpr std::int64_t k2040 = 2'208'988'800;
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.open(path));
+        store.setInt64("background_time", k2040);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(store.getInt64("background_time", 0), k2040);
+    }
+    EXPECT_NE(readOrEmpty(path).find("<integer>2208988800</integer>"), std::string::npos)
+        << readOrEmpty(path);
+    SettingsStore reopened;
+    ASSERT_TRUE(reopened.open(path));
+    EXPECT_EQ(reopened.getInt64("background_time", 0), k2040);
+    EXPECT_EQ(reopened.getInt("background_time", 0), std::numeric_limits<int>::max())
+        << "clamped, never negative";
+
+    // A file written when times were 32-bit reads the same.
+    writeFileOrDie(path,
+                   "<plist><dict><key>background_time</key><integer>1775001600</integer></dict></plist>");
+    SettingsStore old;
+    ASSERT_TRUE(old.open(path));
+    EXPECT_EQ(old.getInt64("background_time", 0), 1'775'001'600);
+    old.setInt("small", -5);
+    EXPECT_EQ(old.getInt64("small", 0), -5);
+}
+
+TEST_F(SettingsStoreTest, BothFilesDamagedAreKeptAsideBeforeAnyFlushOverwritesThem) {
+    constexpr std::int64_t kNow = 2'208'988'800;
+    writeTwoGenerations(1, 2);
+    const std::string damagedMain = "<plist><dict><key>generation</key><integer>2</inte";
+    const std::string damagedBackup = "<plist><dict><key>generation</key><integer>1</in";
+    writeFileOrDie(path, damagedMain);
+    writeFileOrDie(path + ".bak", damagedBackup);
+    // A name already taken (an earlier damage in the same second) is not overwritten either.
+    writeFileOrDie(path + ".damaged-2208988800", "older damage");
+
+    LogLines log;
+    SettingsStore store;
+    EXPECT_FALSE(store.open(path, kNow));
+    const std::string keptMain = path + ".damaged-2208988800-2";
+    const std::string keptBackup = path + ".bak.damaged-2208988800";
+    EXPECT_EQ(store.keptDamagedFiles(), (std::vector<std::string>{keptMain, keptBackup}));
+    EXPECT_TRUE(log.any({"kept the damaged", "'" + path + "'", keptMain})) << log.text();
+    EXPECT_TRUE(log.any({"kept the damaged", path + ".bak", keptBackup})) << log.text();
+
+    // Two flushes: the first writes PATH, the second makes it the backup.
+    store.setInt("generation", 3);
+    ASSERT_TRUE(store.flush());
+    store.setInt("generation", 4);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(readOrEmpty(keptMain), damagedMain);
+    EXPECT_EQ(readOrEmpty(keptBackup), damagedBackup);
+    EXPECT_EQ(readOrEmpty(path + ".damaged-2208988800"), "older damage");
+
+    // The next launch finds good files: nothing is kept or lost again.
+    SettingsStore next;
+    EXPECT_TRUE(next.open(path, kNow + 60));
+    EXPECT_TRUE(next.keptDamagedFiles().empty());
+    EXPECT_EQ(next.getInt("generation", 0), 4);
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileRecoveredFromTheBackupIsKeptButLosesNoProgress) {
+    writeTwoGenerations(1, 2);
+    writeFileOrDie(path, "<plist><dict>");
+    SettingsStore store;
+    LogLines log;
+    EXPECT_TRUE(store.open(path, 100));
+    EXPECT_EQ(store.getInt("generation", 0), 1);
+    EXPECT_TRUE(store.keptDamagedFiles().empty()) << "the backup's progress was read";
+    EXPECT_EQ(readOrEmpty(path + ".damaged-100"), "<plist><dict>");
+}
+
+TEST_F(SettingsStoreTest, AFailingFlushIsLoggedOncePerRunAndItsEndIsLoggedToo) {
+    SettingsStore store;
+    ASSERT_TRUE(store.open(path));
+    ASSERT_EQ(::mkdir((path + ".tmp").c_str(), 0755), 0);
+    LogLines log;
+    for (int i = 0; i < 3; ++i) {
+        store.setInt("generation", i);
+        EXPECT_FALSE(store.flush());
+        EXPECT_TRUE(store.saveFailing());
+    }
+    EXPECT_EQ(store.saveFailureRuns(), 1u);
+    ASSERT_EQ(log.lines.size(), 1u) << log.text();
+    EXPECT_TRUE(log.any({"cannot save", path, "stay in memory"})) << log.text();
+
+    // The next write after the obstacle went retries and saves what memory kept.
+    ASSERT_EQ(::rmdir((path + ".tmp").c_str()), 0);
+    store.setBool("later", true);
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(store.saveFailing());
+    EXPECT_TRUE(log.any({"saved", path, "again after 3 failed attempts"})) << log.text();
+    EXPECT_EQ(engine::readPlistFile(path).value["generation"], Value(2));
+
+    // A new failure is a new run, logged again.
+    ASSERT_EQ(::mkdir((path + ".tmp").c_str(), 0755), 0);
+    store.setInt("generation", 9);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(store.saveFailureRuns(), 2u);
+    EXPECT_EQ(log.lines.size(), 3u) << log.text();
+}
+
 TEST_F(SettingsStoreTest, DamagedWithoutBackupStartsEmpty) {
     writeFileOrDie(path, "not a plist");
     LogLines log;
@@ -291,6 +428,8 @@ TEST_F(SettingsStoreTest, DamagedWithoutBackupStartsEmpty) {
     EXPECT_FALSE(store.open(path));
     EXPECT_EQ(store.snapshot().size(), 0U);
     EXPECT_TRUE(log.any({"no backup", "empty"})) << log.text();
+    ASSERT_EQ(store.keptDamagedFiles().size(), 1u);
+    EXPECT_EQ(readOrEmpty(store.keptDamagedFiles()[0]), "not a plist");
 }
 
 TEST_F(SettingsStoreTest, AMissingMainFileIsRestoredFromTheBackup) {
