@@ -16,7 +16,8 @@ Game::Game(engine::Engine& engine, std::unique_ptr<Host> host)
       host_(std::move(host)),
       hostEvents_(engine.notifications(), *host_),
       sounds_(engine),
-      counters_(engine.store()) {
+      counters_(engine.store()),
+      storeNotices_(engine.store()) {
     hostEvents_.setShareClosed(&EvolutionDialog::postShareCallBack);
 }
 

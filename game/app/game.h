@@ -2,6 +2,7 @@
 
 #include "game/app/counter_store.h"
 #include "game/app/sounds.h"
+#include "game/app/store_notices.h"
 #include "game/platform/host_events.h"
 
 #include <memory>
@@ -35,6 +36,8 @@ public:
     HostEvents& hostEvents() { return hostEvents_; }
     Sounds& sounds() { return sounds_; }
     CounterStore& counters() { return counters_; }
+    // What the player must hear about the saved progress (StoreNotices).
+    StoreNotices& storeNotices() { return storeNotices_; }
     GameManager& manager();
 
     // "settings.plist", read and parsed on first use and then shared,
@@ -48,6 +51,7 @@ private:
     HostEvents hostEvents_;
     Sounds sounds_;
     CounterStore counters_;
+    StoreNotices storeNotices_;
     std::shared_ptr<const engine::Value> settings_;
 };
 

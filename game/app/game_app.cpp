@@ -45,6 +45,9 @@ bool GameApp::didFinishLaunching(engine::Engine& engine) {
         director.setView(fallbackView_.get());
     }
     const engine::Size window = director.windowSize();
+    // Before the first save: a damage found when the store opened is then
+    // remembered in the fresh store until the player has been told.
+    game_->storeNotices().noteLaunch();
     initGameData();
     initAds(window, window.height - 100, 640.0f / window.width);
     director.setDesignResolution({640, 1136});
@@ -74,7 +77,7 @@ bool GameApp::didFinishLaunching(engine::Engine& engine) {
 
 void GameApp::didEnterBackground(engine::Engine& engine) {
     engine.director().pause();
-    engine.store().setInt(keys::kBackgroundTime, static_cast<int>(now()));
+    engine.store().setInt64(keys::kBackgroundTime, now());
     engine.store().flush();
     setLocalNotice();
 }

@@ -9,7 +9,7 @@ namespace glowup {
 
 void creditHeartsSinceBackground(engine::SettingsStore& store, std::int64_t nowEpochSeconds) {
     constexpr int kInterval = kHeartIntervalSeconds;
-    const std::int64_t away = nowEpochSeconds - store.getInt(keys::kBackgroundTime, 0);
+    const std::int64_t away = nowEpochSeconds - store.getInt64(keys::kBackgroundTime, 0);
     const std::int64_t elapsed = std::max<std::int64_t>(0, away);
     const int countdown = store.getInt(keys::kLifeCountdownSec, 0);
     const std::int64_t remaining = countdown - elapsed;

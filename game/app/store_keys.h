@@ -25,6 +25,9 @@ inline constexpr const char* kCostumeTutorialEnd = "costume_tutorial_end";
 inline constexpr const char* kLifeCount = "life_count";
 inline constexpr const char* kLifeCountdownSec = "life_countdown_sec";
 inline constexpr const char* kNotLifeShowMovie = "not_life_show_movie";
+// Epoch seconds, stored and read as 64-bit integers (getInt64/setInt64):
+// a clock past January 2038 does not fit an int. Older files with 32-bit
+// values read the same.
 inline constexpr const char* kBackgroundTime = "background_time";
 inline constexpr const char* kWillEnterForeground = "will_enter_foreground";
 inline constexpr const char* kNoticeOn = "notice_on";
@@ -36,6 +39,7 @@ inline constexpr const char* kMojoTapCount = "mojo_tap_count";
 inline constexpr const char* kRichTapCount = "rich_tap_count";
 inline constexpr const char* kOilTapCount = "oil_tap_count";
 inline constexpr const char* kHeroineTapCount = "heroine_tap_count";
+// Epoch seconds, 64-bit like kBackgroundTime.
 inline constexpr const char* kHeroineTapTime = "heroine_tap_time";
 inline constexpr const char* kSukiyakiEatCount = "sukiyaki_eat_count";
 inline constexpr const char* kGameForCount = "game_for_count";
@@ -92,5 +96,10 @@ inline std::string helpOpenLine(int row) {
 inline std::string effectHandle(int soundId) {
     return std::to_string(soundId);
 }
+
+// The saved progress could not be read at a launch (both store files were
+// damaged and kept aside) and the player has not been told yet
+// (StoreNotices).
+inline constexpr const char* kStoreDamageNotice = "store_damage_notice";
 
 }  // namespace glowup::keys

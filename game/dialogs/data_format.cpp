@@ -1,5 +1,6 @@
 #include "game/dialogs/data_format.h"
 
+#include "engine/core/format_scan.h"
 #include "engine/core/log.h"
 
 #include <fmt/printf.h>
@@ -16,78 +17,43 @@ std::string describe(const std::vector<Arg>& args) {
     return wanted.empty() ? "no conversions" : wanted;
 }
 
-bool isFlag(char c) {
-    return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0';
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 std::optional<std::string> format(std::string_view where, std::string_view format,
                                   const std::vector<Arg>& args) {
-    std::string out;
-    std::size_t next = 0;
     const auto refuse = [&](std::string_view why) -> std::optional<std::string> {
         engine::log::print(
             "{}: {}; expected a format with {} (and \"%%\" for a percent sign); it is not used", where, why,
             describe(args));
         return std::nullopt;
     };
-    std::size_t i = 0;
-    while (i < format.size()) {
-        const char c = format[i];
-        if (c != '%') {
-            out += c;
-            ++i;
-            continue;
-        }
-        const std::size_t start = i++;
-        if (i < format.size() && format[i] == '%') {
-            out += '%';
-            ++i;
-            continue;
-        }
-        while (i < format.size() && isFlag(format[i])) {
-            ++i;
-        }
-        while (i < format.size() && isDigit(format[i])) {
-            ++i;
-        }
-        if (i < format.size() && format[i] == '.') {
-            ++i;
-            while (i < format.size() && isDigit(format[i])) {
-                ++i;
-            }
-        }
-        if (i >= format.size()) {
-            return refuse("the format ends inside a conversion");
-        }
-        const char conversion = format[i++];
-        const bool wantsText = conversion == 's';
-        const bool wantsNumber = conversion == 'd' || conversion == 'i';
-        if (!wantsText && !wantsNumber) {
-            return refuse(fmt::format("conversion \"{}\" is not allowed", format.substr(start, i - start)));
-        }
-        if (next >= args.size()) {
-            return refuse("the format has more conversions than values");
-        }
-        const Arg& arg = args[next++];
-        if (arg.isText != wantsText) {
-            return refuse(fmt::format("conversion {} \"{}\" takes the wrong kind of value", next,
-                                      format.substr(start, i - start)));
-        }
-        const std::string piece(format.substr(start, i - start));
-        try {
-            out += arg.isText ? fmt::sprintf(piece, arg.textValue) : fmt::sprintf(piece, arg.numberValue);
-        } catch (const fmt::format_error& error) {
-            return refuse(fmt::format("conversion \"{}\" failed ({})", piece, error.what()));
-        }
+    const engine::FormatScan scan = engine::scanFormat(format);
+    if (!scan.ok()) {
+        return refuse(scan.error);
     }
-    if (next != args.size()) {
+    if (scan.conversions.size() > args.size()) {
+        return refuse("the format has more conversions than values");
+    }
+    if (scan.conversions.size() < args.size()) {
         return refuse("the format has fewer conversions than values");
     }
+    std::string out;
+    for (std::size_t n = 0; n < args.size(); ++n) {
+        const engine::FormatConversion& conversion = scan.conversions[n];
+        const Arg& arg = args[n];
+        if (arg.isText != (conversion.kind == engine::FormatArgKind::Text)) {
+            return refuse(
+                fmt::format("conversion {} \"{}\" takes the wrong kind of value", n + 1, conversion.written));
+        }
+        out += conversion.textBefore;
+        try {
+            out += arg.isText ? fmt::sprintf(conversion.written, arg.textValue)
+                              : fmt::sprintf(conversion.written, arg.numberValue);
+        } catch (const fmt::format_error& error) {
+            return refuse(fmt::format("conversion \"{}\" failed ({})", conversion.written, error.what()));
+        }
+    }
+    out += scan.textAfter;
     return out;
 }
 

@@ -21,9 +21,10 @@ struct Arg {
 };
 
 // Formats `format` with `args` once its conversions have been checked to be
-// exactly the ones the caller gives, in order: "%s" (with optional flags,
-// width and precision) for a text, "%d" or "%i" for a number, "%%" for a
-// percent sign. A format that asks for anything else (another conversion, a
+// exactly the ones the caller gives, in order: "%s" for a text, "%d" or
+// "%i" for a number (each with optional flags, and a width and precision of
+// at most two digits: engine::scanFormat), "%%" for a percent sign. A format that asks for anything else
+// (another conversion, a
 // '*' width, a length modifier, too many or too few values) is never run:
 // one log line names `where` (the file and key) and what was expected, and
 // the result is empty. Data never reaches printf itself; each checked

@@ -10,6 +10,24 @@
 namespace glowup {
 namespace {
 
+bool isLoopbackHost(std::string_view host) {
+    if (host == "localhost" || host == "[::1]") {
+        return true;
+    }
+    if (!host.starts_with("127.")) {
+        return false;
+    }
+    int dots = 0;
+    for (const char c : host) {
+        if (c == '.') {
+            ++dots;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return dots == 3;
+}
+
 bool isHostLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
@@ -34,25 +52,42 @@ std::optional<std::string> processEnvironment(const char* name) {
 
 bool isServiceBaseUrl(std::string_view url) {
     std::string_view rest;
+    bool plain = false;
     if (url.starts_with("https://")) {
         rest = url.substr(8);
     } else if (url.starts_with("http://")) {
         rest = url.substr(7);
+        plain = true;
     } else {
         return false;
     }
     if (rest.ends_with('/')) {
         rest.remove_suffix(1);
     }
-    const std::size_t colon = rest.find(':');
-    const std::string_view host = rest.substr(0, colon);
-    if (host.empty() || host.front() == '.' || host.front() == '-') {
-        return false;
-    }
-    for (const char c : host) {
-        if (!isHostLetter(c)) {
+    std::size_t colon = 0;
+    std::string_view host;
+    if (rest.starts_with("[::1]")) {
+        host = rest.substr(0, 5);
+        colon = rest.size() > 5 ? 5 : std::string_view::npos;
+        if (colon != std::string_view::npos && rest[colon] != ':') {
             return false;
         }
+    } else {
+        colon = rest.find(':');
+        host = rest.substr(0, colon);
+        if (host.empty() || host.front() == '.' || host.front() == '-') {
+            return false;
+        }
+        for (const char c : host) {
+            if (!isHostLetter(c)) {
+                return false;
+            }
+        }
+    }
+    // The credentials go with every request: in the clear only to this
+    // machine (a local test server), never across a network.
+    if (plain && !isLoopbackHost(host)) {
+        return false;
     }
     if (colon == std::string_view::npos) {
         return true;
@@ -124,8 +159,8 @@ AdServiceSettings loadAdServiceSettings(const engine::FileSystem& files,
     } else if (!isServiceBaseUrl(*baseUrl.value)) {
         // The value itself stays out of the log: a mistaken one may hold credentials.
         engine::log::print(
-            "{}: expected \"http(s)://host[:port]\" and nothing more; the ad configuration will "
-            "not be requested",
+            "{}: expected \"https://host[:port]\" (or http:// to 127.0.0.1, [::1] or localhost) and nothing "
+            "more; the ad configuration will not be requested",
             baseUrl.source);
     } else {
         settings.baseUrl = *baseUrl.value;

@@ -54,9 +54,10 @@ std::optional<std::string> processEnvironment(const char* name);
 AdServiceSettings loadAdServiceSettings(const engine::FileSystem& files,
                                         const EnvironmentLookup& environment = processEnvironment);
 
-// Whether `url` is a scheme ("http" or "https", lower case) and a host with an
-// optional port, and nothing else (an optional trailing '/' is allowed): no
-// user info, path, query, fragment, space or control character.
+// Whether `url` is a scheme ("https", or "http" for a loopback host:
+// 127.x.x.x, [::1], localhost; lower case) and a host with an optional port,
+// and nothing else (an optional trailing '/' is allowed): no user info, path,
+// query, fragment, space or control character.
 bool isServiceBaseUrl(std::string_view url);
 
 }  // namespace glowup

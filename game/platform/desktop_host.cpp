@@ -177,11 +177,12 @@ bool DesktopHost::isOpenableUrl(const std::string& url) {
 
 void DesktopHost::showOpenUrl(const std::string& url) {
     if (!isOpenableUrl(url)) {
-        engine::log::print("host: refusing to open \"{}\": only http and https addresses are opened", url);
+        engine::log::print("host: refusing to open \"{}\": only http and https addresses are opened",
+                           engine::log::escaped(url));
         return;
     }
     if (!spawnDetached({"xdg-open", url})) {
-        engine::log::print("host: cannot open {}: xdg-open is not installed", url);
+        engine::log::print("host: cannot open {}: xdg-open is not installed", engine::log::escaped(url));
     }
 }
 

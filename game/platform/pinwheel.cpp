@@ -144,6 +144,9 @@ void Pinwheel::loadPinwheel(engine::HttpClient& http, Host& host, const AdServic
     if (settings.hasCredentials()) {
         request.basicAuth = engine::HttpBasicAuth{settings.user, settings.password};
     }
+    // The answer must come from the service itself: a redirect to another
+    // server would have the game store that server's configuration.
+    request.followRedirects = false;
     request.connectTimeoutMs = std::max(1, settings.connectTimeoutMs);
     request.totalTimeoutMs = std::max(1, settings.totalTimeoutMs);
 
@@ -168,11 +171,15 @@ void Pinwheel::loadPinwheel(engine::HttpClient& http, Host& host, const AdServic
             }
             return;
         }
+        engine::log::print("Pinwheel answer from {}", response.finalUrl);
         const int result = readAnswer(response.body);
         if (callback) {
             callback(result);
         }
-        engine::log::line(kLoadSuccessLine);
+        // A body that did not parse is no success, whatever its HTTP status.
+        if (result != kParseFailed) {
+            engine::log::line(kLoadSuccessLine);
+        }
     });
 }
 

@@ -48,6 +48,10 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+#include <string_view>
+#include <vector>
+
 namespace glowup {
 namespace {
 
@@ -142,10 +146,10 @@ void Common::observe(std::string name, std::function<void()> callback) {
 }
 
 void Common::loadSharedSheets() {
-    engine::SpriteFrameCache& frames = game_.engine().spriteFrames();
-    for (const char* sheet : kSharedSheets) {
-        frames.addSheet(sheet);
-    }
+    // Together, so their pictures decode in parallel; after the first screen
+    // every sheet is known and this touches no file.
+    game_.engine().spriteFrames().addSheets(
+        std::vector<std::string_view>(std::begin(kSharedSheets), std::end(kSharedSheets)));
 }
 
 void Common::buildWalkAnimations() {
@@ -542,6 +546,20 @@ void Common::hideDialog(engine::Node& node) {
 void Common::createModalDialog(const std::string& text) {
     modalDialog_->create(text);
 }
+void Common::watchStoreNotices() {
+    auto check = [this](float) {
+        if (flags_.modalDialog) {
+            return;
+        }
+        if (const char* key = game_.storeNotices().takeDue()) {
+            engine::log::print("store notice: showing \"{}\"", key);
+            createModalDialog(dialogText(key));
+        }
+    };
+    check(0);
+    schedule("storeNotices", check, kStoreNoticeCheckSeconds);
+}
+
 std::string Common::dialogText(std::string_view key) const {
     return dialogFrame_->text(key);
 }

@@ -238,6 +238,11 @@ public:
     // A message that closes at the next tap anywhere (taps count after
     // 0.3 s). A newer message replaces one that is still up.
     void createModalDialog(const std::string& text);
+    // Shows the message the saved progress calls for (StoreNotices), if one is
+    // due and no other message is up, and keeps checking once a second while
+    // this screen lives: the splash and the home can both show it.
+    void watchStoreNotices();
+    static constexpr float kStoreNoticeCheckSeconds = 1.0f;
     // The text of `key` in the configuration's "dialog" section; "" (logged)
     // when it is missing.
     std::string dialogText(std::string_view key) const;

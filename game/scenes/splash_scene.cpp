@@ -20,11 +20,18 @@ bool SplashScene::init() {
 }
 
 void SplashScene::onTransitionFinished() {
+    watchStoreNotices();
     scheduleOnce(
         "replaceLoadScene", [this](float dt) { replaceLoadScene(dt); }, kShowSeconds);
 }
 
 void SplashScene::replaceLoadScene(float) {
+    // A message about the saved progress stays until the player closed it.
+    if (flags().modalDialog) {
+        scheduleOnce(
+            "replaceLoadScene", [this](float dt) { replaceLoadScene(dt); }, kNoticeWaitSeconds);
+        return;
+    }
     scene_router::openLoading(game());
     engine::log::line("splashおわり");
 }

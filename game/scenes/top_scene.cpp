@@ -265,8 +265,8 @@ void TopScene::moveAnimation() {
     walker->runAction(engine::act::sequence(
         engine::act::moveTo(walkSeconds, spot), engine::act::call([this, walker, spot, restSeconds] {
             const std::int64_t now = game().engine().clock().nowEpochSeconds();
-            if (now - store().getInt(keys::kHeroineTapTime, 0) > kIdleSecondsBeforeYawn) {
-                store().setInt(keys::kHeroineTapTime, static_cast<int>(now));
+            if (now - store().getInt64(keys::kHeroineTapTime, 0) > kIdleSecondsBeforeYawn) {
+                store().setInt64(keys::kHeroineTapTime, now);
                 store().flush();
                 yawnAction();
                 return;
@@ -291,7 +291,7 @@ void TopScene::onHeroineTapped() {
     changeCharacter(std::to_string(reaction));
     tapAction(reaction);
     engine::SettingsStore& s = store();
-    s.setInt(keys::kHeroineTapTime, static_cast<int>(game().engine().clock().nowEpochSeconds()));
+    s.setInt64(keys::kHeroineTapTime, game().engine().clock().nowEpochSeconds());
     s.setInt(keys::kHeroineTapCount, s.getInt(keys::kHeroineTapCount, 0) + 1);
     s.flush();
     // Enough taps unlock an illustration: the gallery tab says so at once.
@@ -488,6 +488,9 @@ void TopScene::onTransitionFinished() {
     const HomeFacts known = facts();
     makeOffer(chooseHomeOffer(known));
     enter(chooseHomeEntry(known));
+    // After the entry's own messages: a save that starts failing during play
+    // is told here.
+    watchStoreNotices();
 }
 
 void TopScene::evolve() {

@@ -111,6 +111,26 @@ TEST(GameAppLifecycleTest, ComingBackCreditsTheHeartsCancelsTheNotificationAndRa
     EXPECT_EQ(game.host().callsOf("cancelLocalNotification").size(), 1u);
 }
 
+TEST(GameAppLifecycleTest, TimeAwayPast2038IsStoredWholeAndCreditsTheHearts) {
+    // 2040-01-01 00:00:00 UTC: epoch seconds beyond the int range.
+    constexpr std::int64_t k2040 = 2'208'988'800;
+    BootedGame game(gametest::fixtureAssets(), k2040);
+    ASSERT_TRUE(game.launch());
+    game.store().setBool("tutorial_end", true);
+    game.store().setInt("life_count", 1);
+    game.store().setInt("life_countdown_sec", 30);
+    game.harness().enterBackground();
+    const std::int64_t wentAway = game.harness().clock().nowEpochSeconds();
+    ASSERT_GT(wentAway, std::int64_t{2'147'483'647});
+    EXPECT_EQ(game.store().getInt64("background_time", 0), wentAway);
+    EXPECT_EQ(game.store().snapshot()["background_time"].asInt64(), wentAway)
+        << "never a negative 32-bit time";
+    game.harness().moveClockBy(100);
+    game.harness().enterForeground();
+    EXPECT_EQ(game.store().getInt("life_count", 0), 3);
+    EXPECT_EQ(game.store().getInt("life_countdown_sec", 0), 50);
+}
+
 TEST(GameAppDatesTest, HoursAreCountedOnJapanTime) {
     // 2026-04-01 08:59:30 in Japan.
     BootedGame game({}, 1'774'969'200 + 8 * 3600 + 3570);

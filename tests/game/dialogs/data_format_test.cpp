@@ -56,7 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"WriteBackConversion", "%n", {Arg::number(1)}, nullptr},
                       FormatCase{"StarWidth", "%*d", {Arg::number(1)}, nullptr},
                       FormatCase{"LengthModifier", "%lld", {Arg::number(1)}, nullptr},
-                      FormatCase{"EndsInsideAConversion", "abc %-", {Arg::number(1)}, nullptr}),
+                      FormatCase{"EndsInsideAConversion", "abc %-", {Arg::number(1)}, nullptr},
+                      FormatCase{"TwoDigitWidth", "[%3s|%-2d]", {Arg::text("a"), Arg::number(7)}, "[  a|7 ]"},
+                      FormatCase{"HugeWidth", "%999999999s", {Arg::text("a")}, nullptr},
+                      FormatCase{"HugePrecision", "%.999999999d", {Arg::number(1)}, nullptr},
+                      FormatCase{"ThreeDigitWidth", "%100s", {Arg::text("a")}, nullptr},
+                      FormatCase{"UnsignedIsNotADialogConversion", "%u", {Arg::number(1)}, nullptr}),
     [](const ::testing::TestParamInfo<FormatCase>& param) { return std::string(param.param.name); });
 
 TEST(TruncateUtf8, CutsAtTheLimitWithoutSplittingALetter) {

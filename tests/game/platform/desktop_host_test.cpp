@@ -76,3 +76,22 @@ TEST(DesktopHostTest, TheInstallationIdIsKeptInTheDataFolder) {
 }
 
 }  // namespace
+
+#include "support/log_lines.h"
+
+namespace {
+
+TEST(DesktopHostTest, ARefusedAddressIsLoggedOnOneEscapedLine) {
+    gametest::BootedGame game;
+    ASSERT_TRUE(game.launch());
+    testsupport::TempDir dir;
+    glowup::DesktopHost host(game.harness().engine(), dir.path(), "1.0");
+    testsupport::LogLines log;
+    host.showOpenUrl("javascript:x\nhttp: GET https://forged.example/\r\x1b[2J");
+    ASSERT_EQ(log.lines.size(), 1u) << log.text();
+    EXPECT_TRUE(log.any({"refusing to open", "javascript:x\\nhttp: GET https://forged.example/\\r\\x1b[2J"}))
+        << log.text();
+    EXPECT_EQ(log.lines[0].find_first_of("\n\r\x1b"), std::string::npos);
+}
+
+}  // namespace

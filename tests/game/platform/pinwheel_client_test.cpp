@@ -131,8 +131,11 @@ TEST_P(PinwheelAnswerTest, EachAnswerGivesItsResultLogAndTable) {
     EXPECT_EQ(load(), c.result);
     EXPECT_EQ(Pinwheel::getFrequency("5", 0), c.frequencyAfter);
     EXPECT_TRUE(log_.any(c.logged)) << log_.text();
-    // A transfer that failed is not a load that succeeded; anything that came back whole is.
-    EXPECT_EQ(log_.any("Pinwheel load success"), c.result != Pinwheel::kLoadFailed) << log_.text();
+    // A transfer that failed or a body that did not parse is not a load that succeeded; anything that came
+    // back whole and readable is.
+    EXPECT_EQ(log_.any("Pinwheel load success"),
+              c.result != Pinwheel::kLoadFailed && c.result != Pinwheel::kParseFailed)
+        << log_.text();
     // Only the codes of the service's table have lines of their own.
     int codeLines = 0;
     for (const std::string& line : log_.lines) {
@@ -180,6 +183,33 @@ const AnswerCase kAnswerCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Answers, PinwheelAnswerTest, ::testing::ValuesIn(kAnswerCases),
                          [](const ::testing::TestParamInfo<AnswerCase>& param) { return param.param.name; });
+
+TEST_F(PinwheelClientTest, ARedirectToAnotherServerIsNotFollowed) {
+    // The other server answers like the service, with rates of its own.
+    LocalHttpServer other;
+    ASSERT_GT(other.port(), 0);
+    LocalHttpRoute foreign;
+    foreign.body = answerWithStatus("200");
+    other.setRoute(Pinwheel::kPath, foreign);
+    LocalHttpRoute redirect;
+    redirect.status = 302;
+    redirect.headers = {{"Location", "http://localhost:" + std::to_string(other.port()) + Pinwheel::kPath}};
+    server_.setRoute(Pinwheel::kPath, redirect);
+
+    EXPECT_EQ(load(), Pinwheel::kLoadFailed);
+    EXPECT_EQ(other.connectionCount(), 0);
+    EXPECT_EQ(Pinwheel::getFrequency("5", 0), kAbsent);
+    EXPECT_TRUE(log_.any("Pinwheel load failure (HTTP 302)")) << log_.text();
+    EXPECT_FALSE(log_.any("Pinwheel load success")) << log_.text();
+}
+
+TEST_F(PinwheelClientTest, TheAddressThatAnsweredIsLoggedWithoutItsQuery) {
+    route(200, answerWithStatus("201"));
+    EXPECT_EQ(load(), 201);
+    EXPECT_TRUE(log_.any({"Pinwheel answer from ", server_.url(Pinwheel::kPath)})) << log_.text();
+    EXPECT_FALSE(log_.any({"Pinwheel answer from", "unique_id"})) << log_.text();
+    EXPECT_FALSE(log_.any("Pw8chars")) << log_.text();
+}
 
 TEST_F(PinwheelClientTest, TheGameReadsItsThreeVideoRatesFromTypeFive) {
     struct Case {

@@ -78,7 +78,7 @@ struct HomeRoom : ::testing::Test {
         store.setInt("current_story_no", costume);
         store.setInt("current_costume", costume);
         store.setBool("show_story" + std::to_string(costume), true);
-        store.setInt("heroine_tap_time", static_cast<int>(now()));
+        store.setInt64("heroine_tap_time", now());
         game.manager().tutorialStep = -1;
         glowup::scene_router::open(*game.app().game(), glowup::scene_id::kHome, engine::Transition::none());
         game.harness().advanceFrames(2);
@@ -171,6 +171,21 @@ TEST_F(HomeRoom, ATapWhileSheReactsIsIgnoredAndUncountedAndSheWandersOnAfterward
     EXPECT_FALSE(home.isBusy());
     EXPECT_EQ(home.roomLayout()->childByTag(glowup::Common::kBalloonTag), nullptr);
     EXPECT_EQ(heroine->animation().currentMovement(), "walk");
+}
+
+TEST_F(HomeRoom, TapTimesPast2038AreStoredWholeAndSheStaysAwake) {
+    // 2040-01-01 00:00:00 UTC: beyond the int range.
+    game.harness().setClock(2'208'988'800);
+    glowup::TopScene& home = openHome(4);
+    ASSERT_TRUE(game.harness().tapNode("heroineTapArea"));
+    EXPECT_EQ(game.store().getInt64("heroine_tap_time", 0), now());
+    // A time that wrapped negative would look long past: no yawn after her walk.
+    game.harness().advance(1.7);
+    for (int step = 0; step < 100; ++step) {
+        game.harness().advance(0.1);
+        ASSERT_NE(home.heroine()->animation().currentMovement(), "yawn") << step;
+    }
+    EXPECT_EQ(game.store().getInt64("heroine_tap_time", 0), now() - 11);
 }
 
 TEST_F(HomeRoom, AfterAnIdleMinuteSheYawnsAtTheEndOfHerWalkAndTheNextYawnNeedsAnotherMinute) {

@@ -31,8 +31,10 @@ inline std::vector<std::string> fixtureAssets() {
 
 class BootedGame {
 public:
+    // `dataDir` empty: a fresh temporary data folder; otherwise that folder,
+    // kept, with whatever a test put in it.
     explicit BootedGame(std::vector<std::string> assetDirs = fixtureAssets(),
-                        std::int64_t clock = engine::Harness::kDefaultEpoch) {
+                        std::int64_t clock = engine::Harness::kDefaultEpoch, std::string dataDir = {}) {
         glowup::GameManager::getInstance() = glowup::GameManager{};
         auto app = std::make_unique<glowup::GameApp>([this](engine::Engine&) {
             auto made = std::make_unique<glowup::RecordingHost>();
@@ -43,6 +45,7 @@ public:
         engine::Harness::Options options;
         options.assetDirs = std::move(assetDirs);
         options.clockEpoch = clock;
+        options.dataDir = std::move(dataDir);
         harness_ = std::make_unique<engine::Harness>(std::move(app), options);
     }
 
