@@ -162,6 +162,10 @@ void ItemBar::bindItem(int item, int held, bool afterUse) {
             case engine::ui::TouchEvent::Ended:
                 break;
         }
+        if (flags.leavingHome) {
+            // Her reaction would stop her on her way out to the outing.
+            return;
+        }
         if (afterUse) {
             // After a use the buttons wait until its experience is in, the
             // evolution it may bring has happened and no story is on.
@@ -209,7 +213,8 @@ void ItemBar::pressItem(int item, int held) {
 }
 
 void ItemBar::pressSwitch() {
-    if (hud_.drain().isRunning()) {
+    // Opening calls her to the middle, which would stop her on her way out.
+    if (hud_.drain().isRunning() || screen_.flags().leavingHome) {
         return;
     }
     engine::ui::Widget* root = bar();

@@ -111,6 +111,10 @@ void ItemReaction::itemUse(int item, int quantity) {
             engine::log::print("{}:{}", kind.statLabel, value);
         }
     }
+    // A use at the tutorial's item step (5, or 6, which the use moves on)
+    // ends in the first evolution.
+    firstEvolutionDue_ =
+        manager.tutorialStep == ItemBar::kTutorialItemStep || manager.tutorialStep == kTutorialItemStep;
     if (manager.tutorialStep == kTutorialItemStep) {
         ++manager.tutorialStep;
         screen.removeArrow();
@@ -145,12 +149,22 @@ void ItemReaction::finish() {
         heroine != nullptr && heroine->parent() != nullptr) {
         heroine->parent()->removeChildByTag(Common::kBalloonTag);
     }
+    if (screen.flags().leavingHome) {
+        // She set out for an outing during the reaction: she stays busy, so
+        // no tap or wander takes her off her way out.
+        return;
+    }
     screen.flags().heroineBusy = false;
     Game& game = screen.game();
-    if (!game.manager().isReplay && screen.store().getBool(keys::kTutorialEnd, false)) {
+    // Only the tutorial's item step evolves her here. "tutorial_end" alone
+    // cannot tell: it is false again during the dressing-room tutorial, when
+    // the item bar of the screen is in use, and an evolution then would put
+    // her back to chapter 1.
+    if (!firstEvolutionDue_) {
         game.engine().notifications().post(kMoveNotification);
         return;
     }
+    firstEvolutionDue_ = false;
     firstEvolution();
 }
 

@@ -27,9 +27,10 @@ inline constexpr int kStatPerItem = 5;
 
 // The heroine's reaction to items 0..2 and their gains (`itemUse`): the
 // item's movement "itemNN_V" with a line in a balloon for 3 s, the item's
-// experience for the drain and its stat. At the tutorial's item step (and in
-// a replay) the end of the reaction is the heroine's first evolution, behind
-// its own white flash. Owned by ItemBar; main thread only.
+// experience for the drain and its stat. At the tutorial's item step (first
+// play or replay) the end of the reaction is the heroine's first evolution,
+// behind its own white flash; any other use is a plain one, the dressing-room
+// tutorial after chapter 2 included. Owned by ItemBar; main thread only.
 class ItemReaction {
 public:
     static constexpr int kSound = 24;
@@ -59,6 +60,8 @@ private:
     void firstEvolution();
 
     ItemBar& bar_;
+    // The use in progress is the tutorial's item step.
+    bool firstEvolutionDue_ = false;
 };
 
 }  // namespace glowup

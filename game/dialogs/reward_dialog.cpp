@@ -14,6 +14,7 @@
 #include "game/app/sounds.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/dialog_frame.h"
+#include "game/scenario/scene_flags.h"
 #include "game/scenes/common.h"
 
 namespace glowup {
@@ -71,7 +72,14 @@ void RewardDialog::create() {
         confirm_ = nullptr;
         screen->hideDialog(*dialog);
     });
-    DialogFrame::onEnded(confirm_, [this, dialog] { confirm(*dialog); });
+    engine::ui::Button* ok = confirm_;
+    DialogFrame::onEnded(ok, [this, dialog, ok] {
+        // A dialog on its way out (No, or the keyword redeemed) still shows
+        // its OK while it fades; it answers nothing more.
+        if (confirm_ == ok) {
+            confirm(*dialog);
+        }
+    });
 
     screen_.addChild(std::move(root), dialog_layer::kSmallZ, dialog_layer::kSmallTag);
     screen_.showDialog(*dialog, 0.2);
@@ -143,7 +151,8 @@ void RewardDialog::createNotReward(engine::Node& rewardDialog) {
     addTexts(screen_, window, "not_reward_top", 110, "not_reward_bottom");
 
     engine::ui::Widget* dialog = root.get();
-    engine::Node* under = &rewardDialog;
+    // Held weakly: closing the dialog below must find it gone, never freed.
+    NodeRef under(&rewardDialog);
     Common* screen = &screen_;
     DialogFrame::onEnded(frame.button(window, "btnYes"), [screen, dialog] {
         screen->game().sounds().playSE(kConfirmSound);
@@ -153,7 +162,9 @@ void RewardDialog::createNotReward(engine::Node& rewardDialog) {
         screen->game().sounds().playSE(kCancelSound);
         confirm_ = nullptr;
         screen->hideDialog(*dialog);
-        screen->hideDialog(*under);
+        if (engine::Node* below = under.get()) {
+            screen->hideDialog(*below);
+        }
     });
 
     screen_.addChild(std::move(root), dialog_layer::kSmallZ, dialog_layer::kSmallTag);

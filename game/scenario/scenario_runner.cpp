@@ -80,7 +80,7 @@ int ScenarioRunner::start(int id) {
         state_.lines = script;
         state_.nextLineNo = 1;
         update();
-        screen_.addTouchEvent(0.1f);
+        giveInputAfterFirstLine();
         if (sceneId == scene_id::kHome) {
             walkHeroineToMiddle();
         }
@@ -94,8 +94,17 @@ int ScenarioRunner::start(int id) {
     state_.lines = script;
     state_.nextLineNo = 1;
     update();
-    screen_.addTouchEvent(0.1f);
+    giveInputAfterFirstLine();
     return 0;
+}
+
+void ScenarioRunner::giveInputAfterFirstLine() {
+    // A first line with an action (the prologue's white-in) gives input back
+    // when the action is done; giving it sooner would let quick taps run the
+    // next lines' staging before this one's is there.
+    if (!lineHoldsInput_) {
+        screen_.addTouchEvent(0.1f);
+    }
 }
 
 void ScenarioRunner::startStory(int storyNo) {
@@ -166,6 +175,7 @@ void ScenarioRunner::update() {
         return;
     }
     box.textArea()->removeAllChildren();
+    lineHoldsInput_ = false;
 
     const std::string number = std::to_string(state_.nextLineNo);
     state_.shownLineNo = state_.nextLineNo;
@@ -264,6 +274,7 @@ void ScenarioRunner::applyBlack(const std::string& black) {
     engine::Node* stage = screen_.textBox().root();
     if (black == "fadeOut") {
         screen_.removeTouchEvent();
+        lineHoldsInput_ = true;
         engine::Node* cover = stage->childByTag(kBlackTag);
         if (cover == nullptr) {
             // Nothing to lift; input must still come back.
@@ -370,6 +381,7 @@ void ScenarioRunner::applyAction(const engine::Value& line) {
         return;
     }
     screen_.removeTouchEvent();
+    lineHoldsInput_ = true;
     screen_.playScenarioAction(name);
 }
 

@@ -43,6 +43,7 @@ public:
     void logFault(std::string_view key, std::string_view expected) const;
 
 private:
+    void giveInputAfterFirstLine();
     void walkHeroineToMiddle();
     void applyWipe(const engine::Value& wipe);
     void applyName(const engine::Value& name);
@@ -54,6 +55,9 @@ private:
 
     Common& screen_;
     ScenarioState state_;
+    // The line shown last took tap input away for its action or its black
+    // fade-out, which gives it back when done.
+    bool lineHoldsInput_ = false;
 };
 
 }  // namespace glowup

@@ -48,6 +48,9 @@ struct SceneFlags {
     // The home heroine is busy (reacting, leaving for an outing): she does
     // not walk to taps.
     bool heroineBusy = false;
+    // She is on her way out to an outing: the bars' buttons take her nowhere
+    // else, so the heart she spends always starts the outing.
+    bool leavingHome = false;
 };
 
 }  // namespace glowup

@@ -104,6 +104,14 @@ int ClosetScene::costumeAt(int page, int slot) {
     return page >= 1 && page <= kPages && slot >= 0 && slot < kSlots && id <= kCostumes ? id : 0;
 }
 
+int ClosetScene::pageOf(int costumeId) {
+    return (costumeId - 1) / kSlots + 1;
+}
+
+int ClosetScene::slotOf(int costumeId) {
+    return (costumeId - 1) % kSlots;
+}
+
 bool ClosetScene::tutorialOver() {
     return store().getBool(keys::kTutorialEnd, false);
 }
@@ -257,8 +265,10 @@ engine::Node* ClosetScene::buildPage(int page, engine::Vec2 at, bool initial) {
         const bool staged = replayCopy_ && initial;
         const bool owned = staged ? id <= 2 : store().getBool(keys::getCostume(id), false);
         if (owned) {
-            const bool reacts = staged || !(initial && tutorial) || s == 0;
-            if (reacts && (!staged || s == 0)) {
+            // Which slots open during the tutorial is asked at the tap: the
+            // tutorial ends with this page on show, and its other costumes
+            // open from then on.
+            if (!staged || s == 0) {
                 addSlotHandler(*slot, id, !(initial && tutorial));
             }
             const bool fresh = staged || !store().getBool(keys::showCostumeDialog(id), false);
@@ -314,12 +324,15 @@ void ClosetScene::addStars(engine::Node& parent, int rare, float x, float step, 
 int ClosetScene::rarity(const engine::Value& entry, int costumeId) const {
     const engine::Value& rare = entry["rare"];
     if (!rare.isNumber() || rare.asInt() < 0 || rare.asInt() > kStars) {
-        const int slot = (costumeId - 1) % kSlots;
         engine::log::print("{}: expected a rarity of 0 to 5 stars; it shows none",
-                           closetWhere((costumeId - 1) / kSlots + 1, slot, "rare"));
+                           closetWhere(pageOf(costumeId), slotOf(costumeId), "rare"));
         return 0;
     }
     return rare.asInt();
+}
+
+const engine::Value& ClosetScene::entryOf(int costumeId) const {
+    return settings()["closet"][std::to_string(pageOf(costumeId))][std::to_string(slotOf(costumeId))];
 }
 
 void ClosetScene::addSlotHandler(engine::ui::Button& slot, int costumeId, bool scales) {
@@ -332,6 +345,10 @@ void ClosetScene::addSlotHandler(engine::ui::Button& slot, int costumeId, bool s
             } else if (event == engine::ui::TouchEvent::Ended) {
                 if (clothesDialog() != nullptr) {
                     // A dialog on show already answers the finger.
+                    return;
+                }
+                if (game().manager().isTutorialActive && slotOf(costumeId) != 0) {
+                    // The tutorial opens the first costume only.
                     return;
                 }
                 game().sounds().playSE(kSoundButton);
@@ -362,7 +379,9 @@ void ClosetScene::createClothesDialog(int costumeId) {
         name->setPosition(label->contentSize().width / 2, label->contentSize().height / 2);
         label->addChild(std::move(name), 0, "name");
     }
-    const engine::Value& entry = pageData_[std::to_string(costumeId - kSlots * page_ + 3)];
+    // The costume's own entry, not the current page's: a slot of the page
+    // sliding away after an arrow still opens its costume.
+    const engine::Value& entry = entryOf(costumeId);
     addStars(window, rarity(entry, costumeId), kDialogStarX, kDialogStarStep, kDialogStarY);
 
     engine.armatures().addFile(fmt::format("panels/animation/Chara{:02d}.ExportJson", costumeId));
@@ -418,7 +437,7 @@ void ClosetScene::createClothesDialog(int costumeId) {
     const std::string intro = entry["intro"].isString() ? entry["intro"].asString() : std::string();
     if (!entry["intro"].isString()) {
         engine::log::print("{}: expected the costume's description; it shows empty",
-                           closetWhere(page_, costumeId - kSlots * page_ + 3, "intro"));
+                           closetWhere(pageOf(costumeId), slotOf(costumeId), "intro"));
     }
     std::unique_ptr<engine::Label> text = createWithFont(intro, kFont, kIntroSize);
     text->setAlignment(engine::TextAlign::Center);

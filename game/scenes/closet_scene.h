@@ -58,6 +58,9 @@ public:
     // The costume in slot `slot` (0..3) of page `page` (1..4); 0 for the
     // empty slots of the last page.
     static int costumeAt(int page, int slot);
+    // Where costume `costumeId` (1..13) sits: its page (1..4) and slot (0..3).
+    static int pageOf(int costumeId);
+    static int slotOf(int costumeId);
 
     void initClosetPage();
     // Slides the current page in after an arrow (kLeft or kRight); the
@@ -93,6 +96,8 @@ private:
     void turnPage(int direction);
     // "rare" of a slot's entry, 0..5; anything else is logged and reads 0.
     int rarity(const engine::Value& entry, int costumeId) const;
+    // The costume's entry of "closet" in the settings (null when missing).
+    const engine::Value& entryOf(int costumeId) const;
     void addShareButtons(engine::Node& root, int costumeId, const engine::Value& entry);
     bool tutorialOver();
 

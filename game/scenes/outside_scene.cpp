@@ -180,7 +180,6 @@ constexpr float kBalloonBelowHead = 120;
 constexpr float kBalloonTextRaise = 15;
 constexpr float kGoHomeDelay = 1.5f;
 constexpr double kHomeFadeSeconds = 1.0;
-constexpr int kSoundAccepted = 22;
 
 constexpr const char* kTalkTimer = "talkDone";
 constexpr const char* kArriveTimer = "talkArrive";

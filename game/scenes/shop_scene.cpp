@@ -356,9 +356,9 @@ void ShopScene::createShopDialog(int page, int index) {
     if (!free) {
         for (const auto& [name, delta] : {std::pair{"btnUp", 1}, std::pair{"btnDown", -1}}) {
             engine::ui::Button* button = frame.button(*root, name);
-            DialogFrame::onEnded(button, [this, dialog, button, delta] {
+            DialogFrame::onEnded(button, [this, dialog, button, step = delta] {
                 if (itemDialog_.get() == dialog && confirmDialog_.get() == nullptr) {
-                    changeQuantity(*button, delta);
+                    changeQuantity(*button, step);
                 }
             });
         }

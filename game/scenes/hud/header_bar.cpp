@@ -254,7 +254,7 @@ void HeaderBar::hideHeaderBar() {
 }
 
 bool HeaderBar::buttonsLocked() const {
-    return drain_.isRunning();
+    return drain_.isRunning() || screen_.flags().leavingHome;
 }
 
 void HeaderBar::attachButtons() {

@@ -77,6 +77,7 @@ private:
     void buildOutingFrame();
     void drawLevelNumber(int number);
     void attachButtons();
+    // While the experience drain runs or the heroine leaves for an outing.
     bool buttonsLocked() const;
 
     Common& screen_;

@@ -109,7 +109,7 @@ void TabBar::hideTabBar() {
 }
 
 bool TabBar::buttonsLocked() const {
-    return drain_.isRunning();
+    return drain_.isRunning() || screen_.flags().leavingHome;
 }
 
 bool TabBar::allowed(int step) const {
@@ -164,6 +164,8 @@ void TabBar::pressShop() {
             askGoHome(scene_id::kShop);
             break;
         case scene_id::kReplayHome:
+        // The replay closet is the replay home's, as the closet is the home's.
+        case scene_id::kReplayCloset:
             scene_router::open(game, scene_id::kReplayShop);
             break;
         default:
@@ -262,6 +264,7 @@ void TabBar::pressOuting() {
         outing_->setEnabled(false);
     }
     game.sounds().playSE(kSoundAccepted);
+    screen_.flags().leavingHome = true;
     hooks_.leaveHome();
     walkHeroineOut();
 }

@@ -54,6 +54,7 @@ public:
 private:
     void dimCurrentScreensButton();
     void attachButtons();
+    // While the experience drain runs or the heroine leaves for an outing.
     bool buttonsLocked() const;
     // The tutorial is over and no replay runs, or the tutorial stands at
     // `step` (0: no step lets the button work).

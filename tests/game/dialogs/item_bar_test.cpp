@@ -317,6 +317,35 @@ TEST_F(ItemTest, AReplayLendsOneGameAndEndsInTheFirstEvolution) {
     EXPECT_FALSE(items->itemUseMark());
 }
 
+// Chapter 2's story reopens the tutorial for the dressing room on the home
+// screen whose item bar was built with the tutorial over; an item used there
+// is a plain use, never the tutorial's first evolution again.
+TEST_F(ItemTest, AnItemUsedInTheDressingRoomTutorialKeepsTheChapter) {
+    finishTutorial(2);
+    game.store().setBool("show_story2", false);
+    game.store().setBool("get_costume1", true);
+    game.store().setBool("get_costume2", true);
+    game.store().setInt("item_count0", 1);
+    openHome();
+    for (int tap = 0; tap < 300 && home->findByTag(glowup::Common::kScenarioStageTag) != nullptr; ++tap) {
+        game.harness().tap({320, 500});
+        game.harness().advance(0.3);
+    }
+    game.harness().advance(1);
+    ASSERT_FALSE(game.store().getBool("tutorial_end", true));
+    ASSERT_EQ(game.manager().tutorialStep, 14);
+    openBar();
+    ASSERT_TRUE(game.harness().tapNode("btnItem00"));
+    game.harness().advance(0.5);
+    ASSERT_TRUE(game.harness().tapNode("dialogItemUse/btnYes"));
+    game.harness().advance(6);
+    EXPECT_EQ(game.store().getInt("item_count0", -1), 0);
+    EXPECT_EQ(game.store().getInt("current_story_no", 0), 2);
+    EXPECT_EQ(game.store().getInt("current_costume", 0), 2);
+    EXPECT_EQ(home->childByTag(glowup::evolution_flash::kTag), nullptr);
+    EXPECT_EQ(game.manager().tutorialStep, 14);
+}
+
 // Items that fill the heart past the threshold: the drain stops there, drops
 // the rest, and 0.3 s later the heroine evolves behind the white flash.
 TEST_F(ItemTest, ADrainThatReachesTheThresholdEvolvesHer) {

@@ -160,6 +160,18 @@ TEST_F(RewardTest, NoOnTheWrongKeywordDialogClosesBoth) {
     EXPECT_EQ(keywordDialog(), nullptr);
 }
 
+TEST_F(RewardTest, OkOfAClosingDialogDoesNothing) {
+    enter("1234");
+    game.harness().advance(1.1);
+    press("dialogNameInput/btnNo");
+    // The dialog fades out under the finger; its OK is still there to hit.
+    press("dialogNameInput/btnYes");
+    EXPECT_EQ(wrongDialog(), nullptr) << "no answer over a dialog on its way out";
+    game.harness().advance(0.5);
+    EXPECT_EQ(keywordDialog(), nullptr);
+    EXPECT_EQ(wrongDialog(), nullptr);
+}
+
 TEST_F(RewardTest, NoClosesTheDialog) {
     press("dialogNameInput/btnNo");
     EXPECT_EQ(effects(), (std::vector<std::string>{"se_close.wav"}));

@@ -4,8 +4,11 @@
 #include "engine/ui/widget.h"
 #include "game/app/game_manager.h"
 #include "game/scenario/picture_pages.h"
+#include "game/scenario/scenario_actions.h"
+#include "game/scenario/scenario_state.h"
 #include "game/scenario/text_box.h"
 #include "support/booted_game.h"
+#include "support/log_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,30 @@ TEST_F(PrologueTest, TheWindowSitsHigherAndTheStageLetsTapsThrough) {
     // A first run has no way out but the pages.
     EXPECT_FALSE(skipOn(prologue, "bg")->isVisible());
     EXPECT_FALSE(skipOn(prologue, "opBg")->isVisible());
+}
+
+TEST_F(PrologueTest, TapsAreNotHeardUntilTheWhiteInHasFadedIn) {
+    testsupport::LogLines log;
+    glowup::Prologue& prologue = open();
+    // A finger on the glass every frame while line 1 brings the white veil
+    // in (0.5 s, then a 0.5 s fade): none of it is heard, so line 4 cannot
+    // lift a veil that is not there yet.
+    for (int frame = 0; frame < 58; ++frame) {
+        game.harness().tap({320, 300});
+    }
+    EXPECT_EQ(prologue.scenario().shownLineNo, 1);
+    game.harness().advance(0.1);
+    engine::Node* stage = prologue.textBox().root();
+    ASSERT_NE(stage->childByTag(glowup::ScenarioActions::kOverlayTag), nullptr);
+
+    // Then quick taps read lines 2 to 4; line 4's white-out lifts the veil.
+    for (int taps = 0; taps < 200 && prologue.scenario().shownLineNo < 5; ++taps) {
+        game.harness().tap({320, 300});
+        game.harness().advance(0.05);
+    }
+    EXPECT_EQ(prologue.scenario().shownLineNo, 5);
+    EXPECT_EQ(stage->childByTag(glowup::ScenarioActions::kOverlayTag), nullptr);
+    EXPECT_FALSE(log.any("prologue_whiteout")) << log.text();
 }
 
 TEST_F(PrologueTest, FivePagesOneATapThenTheSixthTapGoesHome) {

@@ -13,6 +13,7 @@
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
 #include "support/booted_game.h"
+#include "support/log_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,22 @@ TEST_F(ClosetSceneTest, OpeningADialogTakesTheBadgeAwayForGood) {
     EXPECT_EQ(slot(closet, 0)->childByTag(ClosetScene::kBadgeTag), nullptr);
 }
 
+TEST_F(ClosetSceneTest, ASlotOfThePageSlidingAwayOpensItsOwnCostume) {
+    ownCostumes({1});
+    ClosetScene& closet = open();
+    const engine::Rect first = slot(closet, 0)->worldBoundingBox();
+    testsupport::LogLines log;
+    ASSERT_TRUE(game.harness().tapNode("btnRight"));
+    // Page 1 is still on its way out, and its first slot still under the finger.
+    game.harness().tap({first.midX() + 40, first.midY()});
+    game.harness().advance(0.5);
+    ASSERT_EQ(closet.currentPage(), 2);
+    ASSERT_NE(closet.clothesDialog(), nullptr);
+    EXPECT_EQ(closet.dialogHeroine()->armatureName(), "Chara01");
+    EXPECT_EQ(fullStars(closet.clothesDialog()->findByName("imgDialog")), 1) << "costume 1's own rarity";
+    EXPECT_FALSE(log.any("expected")) << log.text();
+}
+
 struct ShareCase {
     const char* name;
     int costume;
@@ -290,6 +307,33 @@ TEST_F(ClosetSceneTest, TutorialOpensOnlyTheFirstCostumeAndIgnoresArrowsAndBack)
     game.harness().advance(0.5);
     ASSERT_NE(closet.clothesDialog(), nullptr);
     EXPECT_EQ(manager().tutorialStep, 15);
+}
+
+TEST_F(ClosetSceneTest, TheOtherCostumesOpenOnceTheTutorialEndsWithTheirPageOnShow) {
+    ownCostumes({1, 2});
+    game.store().setBool("tutorial_end", false);
+    manager().isTutorialActive = true;
+    manager().tutorialStep = 14;
+    ClosetScene& closet = open();
+    game.harness().advance(1.5);
+    game.harness().tap({320, 900});
+    game.harness().advance(0.5);
+    pressSlot(closet, 0);
+    ASSERT_NE(closet.clothesDialog(), nullptr);
+    // Speeches 15 and 16, read by taps that miss the dialog's buttons, end the tutorial.
+    game.harness().advance(1.0);
+    for (int speech = 0; speech < 2; ++speech) {
+        game.harness().tap({600, 1100});
+        game.harness().advance(0.5);
+    }
+    ASSERT_TRUE(game.store().getBool("tutorial_end", false));
+    press("root/btnClose");
+    ASSERT_EQ(closet.clothesDialog(), nullptr);
+
+    // The page built in the tutorial is still on show; its new costume opens.
+    pressSlot(closet, 1);
+    ASSERT_NE(closet.clothesDialog(), nullptr);
+    EXPECT_EQ(closet.dialogHeroine()->armatureName(), "Chara02");
 }
 
 TEST_F(ClosetSceneTest, ReplayCopyStagesTwoNewCostumesAndOnlyTheFirstOpens) {

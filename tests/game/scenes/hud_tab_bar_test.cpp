@@ -186,6 +186,10 @@ INSTANTIATE_TEST_SUITE_P(Presses, TabAndHeaderPress,
                                        "btnHome", 22, "glowup::VrTopScene", sid::kReplayHome},
                              PressCase{"ReplayDressUpOpensTheReplayCloset", replayAt(5), sid::kReplayHome,
                                        "btnDressed", 22, "glowup::VrClosetScene", sid::kReplayCloset, 1},
+                             // The replay closet is reached from the replay home by the
+                             // dress-up button at any step; its shop tab leads on into the replay.
+                             PressCase{"ReplayClosetShopOpensTheReplayShop", replayAt(2), sid::kReplayCloset,
+                                       "btnShop", 22, "glowup::VrShopScene", sid::kReplayShop, 2},
                              PressCase{"ATutorialReplayRefusesTheShopAwayFromItsStep", replayAt(5),
                                        sid::kReplayHome, "btnShop", 0, "glowup::VrTopScene", sid::kReplayHome,
                                        1},
@@ -245,6 +249,68 @@ TEST_F(TabBarTest, TheOutingAtHomeSendsHerToTheMiddleFirst) {
     // She is leaving: the next wander call does nothing.
     home.moveAnimation();
     EXPECT_NE(heroine->animation().currentMovement(), "walk");
+}
+
+TEST_F(TabBarTest, OnceSheLeavesForTheOutingNothingElseOnTheScreenStopsHer) {
+    // What a finger may hit while she walks to the middle of the room.
+    const std::vector<std::vector<const char*>> others = {
+        {"btnShop"},
+        {"btnGallery"},
+        {"btnDressed"},
+        {"btnSetting"},
+        {"btnHelp"},
+        // The item bar calls her to the middle too, and an item's reaction
+        // stops her where she is.
+        {"btnSwitch"},
+        {"btnItem00", "dialogItemUse/btnYes"},
+    };
+    for (const std::vector<const char*>& taps : others) {
+        SCOPED_TRACE(taps.front());
+        tutorialOver(game);
+        game.store().setInt("life_count", 5);
+        game.store().setInt("item_count0", 1);
+        open(sid::kHome);
+        game.harness().advance(1);
+        testsupport::LogLines log;
+        ASSERT_TRUE(game.harness().tapNode("btnOuting"));
+        for (const char* path : taps) {
+            game.harness().tapNode(path);
+        }
+        game.harness().advance(4);
+        EXPECT_EQ(game.screenType(), "glowup::OutsideScene");
+        EXPECT_EQ(game.manager().sceneId, sid::kOuting);
+        EXPECT_EQ(game.store().getInt("life_count", 0), 4);
+        EXPECT_EQ(game.store().getInt("item_count0", 0), 1);
+        EXPECT_FALSE(log.any("no heroine")) << log.text();
+    }
+}
+
+TEST_F(TabBarTest, SheStillLeavesWhenAnItemsReactionEndsOnHerWayOut) {
+    tutorialOver(game);
+    game.store().setInt("life_count", 5);
+    game.store().setInt("item_count0", 1);
+    auto& home = static_cast<glowup::TopScene&>(open(sid::kHome));
+    game.harness().advance(1);
+    ASSERT_TRUE(game.harness().tapNode("btnSwitch"));
+    game.harness().advance(1);
+    // A tap on the floor walks her away from the middle of the room.
+    game.harness().tap({150, 300});
+    game.harness().advance(1.5);
+    ASSERT_TRUE(game.harness().tapNode("btnItem00"));
+    game.harness().advance(0.5);
+    ASSERT_TRUE(game.harness().tapNode("dialogItemUse/btnYes"));
+    // The experience is in; her 3 s reaction still runs.
+    game.harness().advance(2.5);
+    ASSERT_FALSE(home.hud().drain().isRunning());
+    ASSERT_TRUE(home.isBusy());
+    ASSERT_TRUE(game.harness().tapNode("btnOuting"));
+    // The reaction ends while she walks to the middle; a tap on the floor
+    // then must not send her somewhere else.
+    game.harness().advance(0.55);
+    game.harness().tap({500, 300});
+    game.harness().advance(4);
+    EXPECT_EQ(game.screenType(), "glowup::OutsideScene");
+    EXPECT_EQ(game.store().getInt("life_count", 0), 4);
 }
 
 TEST_F(TabBarTest, NoHeartsMarksTheVideoOfferAndShowsTheMessage) {
