@@ -18,6 +18,13 @@ struct CommandLine {
     // --check-assets [DIR]: check the asset tree (DIR, or the one found) and exit.
     bool checkAssets = false;
     std::string checkAssetsDir;
+    // --autoplay ROUTE: a bot plays, headless ("idol", "actress", "bride" or
+    // "monkey"); empty when not asked for.
+    std::string autoplay;
+    // --taps N: how many taps the monkey makes.
+    int taps = 2000;
+    // --autoplay-out DIR: where a failed autoplay run leaves its report.
+    std::string autoplayOut = "autoplay-failure";
 };
 
 // Parses argv. Returns nullopt when the program should exit at once (after

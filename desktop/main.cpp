@@ -1,5 +1,5 @@
 // glowup's desktop entry point: reads the command line, then either opens a
-// window and plays, or replays a script headless.
+// window and plays, replays a script headless, or lets a bot play headless.
 
 #include "desktop/command_line.h"
 #include "desktop/locations.h"
@@ -19,6 +19,10 @@
 #include "game/app/game_app.h"
 #include "game/app/game_commands.h"
 #include "game/app/version.h"
+#include "game/autoplay/autoplay_game.h"
+#include "game/autoplay/monkey.h"
+#include "game/autoplay/route_player.h"
+#include "game/autoplay/summary_text.h"
 #include "game/platform/desktop_host.h"
 #if GLOWUP_HAS_CHECKER
 #include "tools/checker/asset_checker.h"
@@ -26,6 +30,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +60,54 @@ int replayHeadless(const CommandLine& line, const std::string& assetDir, const s
     engine::ScriptRunner runner(harness);
     glowup::addGameCommands(runner, app);
     return runner.runFile(line.script) ? 0 : 1;
+}
+
+// A bot plays the game headless from the data folder as it is (a fresh
+// temporary one when none is named); the summary goes to stdout either way.
+int playAutoplay(const CommandLine& line, const std::string& assetDir) {
+    std::unique_ptr<glowup::autoplay::Player> player;
+    const std::uint64_t seed = line.seed.value_or(1);
+    if (line.autoplay == "monkey") {
+        player = std::make_unique<glowup::autoplay::Monkey>(
+            glowup::autoplay::Monkey::Options{.seed = seed, .taps = line.taps});
+    } else {
+        player = glowup::autoplay::makeRoutePlayer(line.autoplay);
+    }
+    if (player == nullptr) {
+        std::fprintf(stderr, "glowup: no autoplay route \"%s\"\n", line.autoplay.c_str());
+        return 2;
+    }
+    // Thousands of touches and story lines: the log goes to --log FILE only,
+    // and a fault line is named in the summary.
+    engine::log::setStderrEnabled(false);
+    glowup::autoplay::AutoplayGame game(
+        {.dataDir = line.dataDir,
+         .assetDirs = {assetDir},
+         .seed = seed,
+         .clockEpoch = line.clockEpoch.value_or(engine::Harness::kDefaultEpoch)});
+    if (!game.launch()) {
+        engine::log::setStderrEnabled(true);
+        engine::log::line("glowup: the game did not start");
+        return 1;
+    }
+    glowup::autoplay::RunOptions options;
+    options.outDir = line.autoplayOut;
+    if (line.autoplay == "monkey") {
+        // Its run is as long as its taps (a quarter of a game second each, on
+        // average): a long one must not run out of time.
+        constexpr double kMonkeySecondsPerTap = 2.0;
+        options.maxGameSeconds = std::max(options.maxGameSeconds, kMonkeySecondsPerTap * line.taps);
+    }
+    const glowup::autoplay::RunResult result = game.play(*player, options);
+    engine::log::setStderrEnabled(true);
+    std::printf("autoplay %s, seed %llu\n%s", line.autoplay.c_str(), static_cast<unsigned long long>(seed),
+                glowup::autoplay::summaryText(result).c_str());
+    if (!result.ok) {
+        std::fprintf(stderr, "glowup: autoplay failed: %s (report in %s)\n", result.failure.c_str(),
+                     line.autoplayOut.c_str());
+    }
+    std::fflush(stdout);
+    return result.ok ? 0 : 1;
 }
 
 bool isRealDisplayDriver(const char* driver) {
@@ -164,6 +217,11 @@ int main(int argc, char** argv) {
                      "glowup: the game's asset files were not found next to the program; "
                      "pass their folder with --assets DIR\n");
         return 2;
+    }
+    if (!line->autoplay.empty()) {
+        const int status = playAutoplay(*line, assetDir);
+        SDL_Quit();
+        return status;
     }
     const std::string dataDir = line->dataDir.empty() ? glowup::desktop::defaultDataDir() : line->dataDir;
 

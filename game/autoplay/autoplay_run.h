@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Harness;
@@ -20,10 +21,14 @@ struct RunOptions {
     double maxGameSeconds = 6 * 3600;
     // Where a failed run leaves its screenshot, tree, state and last actions.
     std::string outDir = "autoplay-failure";
+    // Lines the game logged before the run (while it launched), held to the
+    // same rule as the run's own.
+    std::vector<std::string> launchLog;
 };
 
 // What a run played, read from the game as it went.
 struct RunSummary {
+    // The ending reached ("idol", "actress", "bride"), or empty.
     std::string route;
     int chapters = 0;
     int outings = 0;
@@ -45,7 +50,10 @@ struct RunResult {
 };
 
 // Plays `player` on the launched game in `harness` until it is done, a
-// check fails or the time runs out, checking the game after every action.
+// check fails or the time runs out, checking the game after every action
+// (the log, the store file, coins, hearts and chapter, a dead end). A failed
+// run leaves its report in options.outDir (see failure_report.h). The game
+// draws nothing on the way, except for the report's screenshot.
 RunResult run(engine::Harness& harness, GameApp& app, Player& player, const RunOptions& options);
 
 }  // namespace autoplay

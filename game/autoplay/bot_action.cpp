@@ -99,7 +99,11 @@ void perform(engine::Harness& harness, const BotAction& action) {
             harness.advance(action.seconds);
             break;
         case BotAction::Kind::ComeBackLater:
+            // A player away from the game has left it in the background: the
+            // game hears both ways and credits the time in between (hearts).
+            harness.enterBackground();
             harness.moveClockBy(static_cast<std::int64_t>(std::lround(action.seconds)));
+            harness.enterForeground();
             break;
         case BotAction::Kind::Type:
             harness.typeText(action.text);

@@ -22,7 +22,8 @@ struct BotAction {
         Drag,
         // Let `seconds` of game time go by.
         Wait,
-        // Away from the game for `seconds` of wall clock (no frames step).
+        // Away from the game for `seconds` of wall clock: it goes to the
+        // background, the clock moves (no frames step), it comes back.
         ComeBackLater,
         // Type `text` into the edit box being edited.
         Type,
