@@ -28,12 +28,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input = fuzzsupport::text(data, size);
     const std::size_t newline = input.find('\n');
-    const std::string_view spec = input.substr(0, newline);
+    const std::string_view kinds = input.substr(0, newline);
     const std::string_view format =
         newline == std::string_view::npos ? std::string_view{} : input.substr(newline + 1);
 
     std::vector<glowup::data_format::Arg> args;
-    for (const char kind : spec.substr(0, 8)) {
+    for (const char kind : kinds.substr(0, 8)) {
         if (kind == 's') {
             args.push_back(
                 glowup::data_format::Arg::text(args.size() % 2 == 0 ? "ヒロイン" : "https://example.net/a"));
