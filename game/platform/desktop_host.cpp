@@ -4,11 +4,9 @@
 #include "engine/app/engine.h"
 #include "engine/core/file_system.h"
 #include "engine/core/log.h"
-#include "engine/input/touch_listener.h"
 #include "engine/scene/color_layer.h"
-#include "engine/scene/director.h"
-#include "engine/scene/scene.h"
 #include "game/platform/host_events.h"
+#include "game/platform/stand_in_video.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -23,7 +21,6 @@ extern char** environ;
 namespace glowup {
 namespace {
 
-constexpr int kVideoLayerZ = 100000;
 constexpr const char* kInstallationIdFile = "installation-id";
 
 // Starts a program found on PATH with exactly these arguments (no shell), and
@@ -73,35 +70,22 @@ DesktopHost::~DesktopHost() {
 }
 
 void DesktopHost::showVideo() {
-    engine::Scene* scene = engine_.director().runningScene();
-    if (scene == nullptr) {
+    engine::Node* cover =
+        showStandInVideo(engine_, kVideoSeconds, engine::Color3{30, 20, 40}, 230, "desktopVideo", [this] {
+            if (events_ != nullptr) {
+                events_->movieAdsCallBack();
+            }
+        });
+    if (cover == nullptr) {
         return;
     }
-    namespace act = engine::act;
-    const engine::Size size = engine_.director().visibleSize();
-    auto cover = std::make_unique<engine::ColorLayer>(engine::Color3{30, 20, 40}, 230, size);
-    // The stand-in takes every touch, as a full-screen video would.
-    auto blocker = engine::TouchListener::make();
-    blocker->swallowTouches = true;
-    blocker->onBegan = [](const engine::Touch&) { return true; };
-    cover->addTouchListener(blocker);
-
     // A bar that runs down while the "video" plays.
+    const engine::Size size = cover->contentSize();
     auto bar = std::make_unique<engine::ColorLayer>(engine::Color3{255, 150, 190}, 255,
                                                     engine::Size{size.width - 120, 24});
     bar->setPosition(60, size.height / 2);
-    bar->runAction(act::scaleTo(kVideoSeconds, 0.0f, 1.0f));
+    bar->runAction(engine::act::scaleTo(kVideoSeconds, 0.0f, 1.0f));
     cover->addChild(std::move(bar), 1, "videoBar");
-
-    cover->runAction(act::sequence(act::delay(kVideoSeconds), act::call([this] {
-                                       engine::log::line("host: the stand-in video was watched");
-                                       if (events_ != nullptr) {
-                                           events_->movieAdsCallBack();
-                                       }
-                                   }),
-                                   act::removeSelf()));
-    engine::log::print("host: playing a {:.0f} s stand-in for a rewarded video", kVideoSeconds);
-    scene->addChild(std::move(cover), kVideoLayerZ, "desktopVideo");
 }
 
 void DesktopHost::showShareDialog(const std::string& message, int target, const std::string& imagePath) {
