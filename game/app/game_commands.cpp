@@ -52,12 +52,16 @@ engine::Value describeGameState(const GameApp& app) {
     return out;
 }
 
-std::string classNameOf(const engine::Node& node) {
+std::string fullClassNameOf(const engine::Node& node) {
     const char* mangled = typeid(node).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                     std::free);
-    std::string name = status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+    return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+}
+
+std::string classNameOf(const engine::Node& node) {
+    std::string name = fullClassNameOf(node);
     // The game's own classes go by their short names ("TopScene").
     constexpr std::string_view kOwnNamespace = "glowup::";
     if (name.starts_with(kOwnNamespace)) {

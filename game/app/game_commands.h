@@ -16,8 +16,10 @@ class GameApp;
 // own name, and "runningScene", the class of the screen on show.
 engine::Value describeGameState(const GameApp& app);
 
-// The C++ class of `node`, read from the object ("TopScene" for the game's
-// own classes, the full name for others).
+// The C++ class of `node`, read from the object, never from a name it
+// reports: with its namespaces ("glowup::TopScene"), and as dump-state
+// names it ("TopScene" for the game's own classes, the full name for others).
+std::string fullClassNameOf(const engine::Node& node);
 std::string classNameOf(const engine::Node& node);
 
 // Adds the game's own replay commands: `dump-state FILE.json` and

@@ -12,15 +12,12 @@
 #include "engine/scene/scene.h"
 #include "engine/store/settings_store.h"
 #include "game/app/game_app.h"
+#include "game/app/game_commands.h"
 #include "game/app/game_manager.h"
 #include "game/platform/recording_host.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace gametest {
@@ -74,14 +71,7 @@ public:
     // object itself, never from a name it reports; "" before the first.
     std::string screenType() const {
         const engine::Node* shown = screenNode();
-        if (shown == nullptr) {
-            return {};
-        }
-        const char* mangled = typeid(*shown).name();
-        int status = 0;
-        std::unique_ptr<char, void (*)(void*)> readable(
-            abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-        return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
+        return shown != nullptr ? glowup::fullClassNameOf(*shown) : std::string();
     }
 
 private:
