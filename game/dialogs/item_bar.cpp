@@ -40,15 +40,18 @@ std::string itemButtonName(int item) {
 
 }  // namespace
 
-ItemBar::ItemBar(Common& screen, Hud& hud, Hearts* hearts, EvolutionDialog& evolution)
+ItemBar::ItemBar(Common& screen, Hud& hud, EvolutionDialog& evolution)
     : screen_(screen),
       hud_(hud),
-      hearts_(hearts),
       evolution_(evolution),
       dialog_(std::make_unique<ItemUseDialog>(*this)),
       reaction_(std::make_unique<ItemReaction>(*this)) {}
 
 ItemBar::~ItemBar() = default;
+
+Hearts& ItemBar::hearts() {
+    return screen_.hearts();
+}
 
 void ItemBar::wire(HudHooks& hooks) {
     hooks.itemUseFinished = [this] { itemUseMark_ = false; };

@@ -54,9 +54,7 @@ public:
     static constexpr double kWalkSeconds = 0.8;
     static constexpr float kMiddleBelowCentre = 90;
 
-    // `hearts` may be null on screens without them (the sukiyaki then only
-    // counts as eaten).
-    ItemBar(Common& screen, Hud& hud, Hearts* hearts, EvolutionDialog& evolution);
+    ItemBar(Common& screen, Hud& hud, EvolutionDialog& evolution);
     ~ItemBar();
     ItemBar(const ItemBar&) = delete;
     ItemBar& operator=(const ItemBar&) = delete;
@@ -80,7 +78,8 @@ public:
 
     Common& screen() { return screen_; }
     Hud& hud() { return hud_; }
-    Hearts* hearts() { return hearts_; }
+    // The screen's own hearts, which the sukiyaki refills.
+    Hearts& hearts();
     EvolutionDialog& evolution() { return evolution_; }
     ItemUseDialog& useDialog() { return *dialog_; }
     ItemReaction& reaction() { return *reaction_; }
@@ -96,7 +95,6 @@ private:
 
     Common& screen_;
     Hud& hud_;
-    Hearts* hearts_;
     EvolutionDialog& evolution_;
     std::unique_ptr<ItemUseDialog> dialog_;
     std::unique_ptr<ItemReaction> reaction_;

@@ -218,13 +218,12 @@ void ItemUseDialog::use(int item) {
     }
     const ItemKind& kind = itemKind(item);
     if (item == ItemBar::kSukiyaki) {
-        if (Hearts* hearts = bar_.hearts()) {
-            hearts->stopLifeCountDown();
-            if (engine::Node* tabBar = screen.childByTag(Common::kTabBarTag)) {
-                tabBar->removeChildByTag(Hearts::kFrameTag);
-            }
-            hearts->lifeCureAnimation();
+        Hearts& hearts = bar_.hearts();
+        hearts.stopLifeCountDown();
+        if (engine::Node* tabBar = screen.childByTag(Common::kTabBarTag)) {
+            tabBar->removeChildByTag(Hearts::kFrameTag);
         }
+        hearts.lifeCureAnimation();
         store.setInt(kind.useCounter, store.getInt(kind.useCounter, 0) + 1);
     } else {
         bar_.itemUse(item);

@@ -119,10 +119,7 @@ bool videoOfferDrawn(int frequency, int rateWhenZero, std::uint32_t draw) {
 }
 
 TopScene::TopScene(Game& game)
-    : Common(game),
-      hud_(*this),
-      evolution_(*this, &hud_.header()),
-      itemBar_(*this, hud_, &hearts(), evolution_) {
+    : Common(game), hud_(*this), evolution_(*this, &hud_.header()), itemBar_(*this, hud_, evolution_) {
     observe(kMoveNotification, [this] { moveAnimation(); });
     observe(kShowCharacterNotification, [this] { showCharacter(); });
     // Leaving for an outing ends her wandering for good on this screen.

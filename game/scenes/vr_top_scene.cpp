@@ -43,10 +43,7 @@ ReplayEntry chooseReplayEntry(const GameManager& manager) {
 }
 
 VrTopScene::VrTopScene(Game& game)
-    : Common(game),
-      hud_(*this),
-      evolution_(*this, &hud_.header()),
-      itemBar_(*this, hud_, &hearts(), evolution_) {
+    : Common(game), hud_(*this), evolution_(*this, &hud_.header()), itemBar_(*this, hud_, evolution_) {
     observe(kShowCharacterNotification, [this] { showCharacter(); });
     itemBar_.wire(hud_.hooks());
     evolution_.onFlashEnd = [this] { itemBar_.setItemUseMark(false); };
