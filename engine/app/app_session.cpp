@@ -3,6 +3,7 @@
 #include "engine/app/application.h"
 #include "engine/app/engine.h"
 #include "engine/scene/director.h"
+#include "engine/store/settings_store.h"
 
 #include <cassert>
 
@@ -33,6 +34,8 @@ void AppSession::enterBackground() {
     stage_ = Stage::Away;
     engine_->director().touches().cancelAll();
     app_->didEnterBackground(*engine_);
+    // The app may be killed while away without another frame.
+    engine_->store().syncToDisk();
 }
 
 void AppSession::enterForeground() {
@@ -47,6 +50,7 @@ void AppSession::end() {
     if (stage_ == Stage::OnScreen) {
         enterBackground();
     }
+    engine_->store().syncToDisk();
     stage_ = Stage::Ended;
 }
 

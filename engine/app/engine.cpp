@@ -104,6 +104,9 @@ void Engine::frame(double dt, bool draw) {
         director_.draw(*renderer_);
     }
     director_.endFrame();
+    // Whatever this frame saved reaches the disk in one sync, however many
+    // times it flushed.
+    store_->syncToDisk();
 }
 
 }  // namespace engine

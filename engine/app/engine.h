@@ -79,7 +79,8 @@ public:
     HttpClient& http();
 
     // One frame: tasks, actions, timers and transitions, then (when
-    // `draw` and a renderer is attached) the picture, then end-of-frame cleanup.
+    // `draw` and a renderer is attached) the picture, then end-of-frame
+    // cleanup, and last the one disk sync of what the frame saved.
     void frame(double dt, bool draw);
 
 private:

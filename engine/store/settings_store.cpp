@@ -85,15 +85,15 @@ bool writeAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-// Writes and fsyncs a new file at `path`. On failure `error` is the errno and
-// nothing is left at `path`.
-bool writeSynced(const std::string& path, std::string_view bytes, int& error) {
+// Writes a new file at `path`. On failure `error` is the errno and nothing is
+// left at `path`.
+bool writeNew(const std::string& path, std::string_view bytes, int& error) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = errno;
         return false;
     }
-    bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, bytes.data(), bytes.size());
     if (!ok) {
         error = errno;
     }
@@ -108,12 +108,14 @@ bool writeSynced(const std::string& path, std::string_view bytes, int& error) {
     return ok;
 }
 
-bool syncFolder(const std::string& folder, int& error) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// fsyncs a file or a folder, counting the sync in `syncs`.
+bool syncPath(const std::string& path, int flags, int& error, std::uint64_t& syncs) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
     if (fd < 0) {
         error = errno;
         return false;
     }
+    ++syncs;
     const bool ok = ::fsync(fd) == 0;
     if (!ok) {
         error = errno;
@@ -129,6 +131,7 @@ bool SettingsStore::open(const std::string& path) {
 }
 
 bool SettingsStore::open(const std::string& path, std::int64_t nowEpochSeconds) {
+    syncToDisk();  // the file this store wrote before it moves to another
     path_ = path;
     values_ = Value(ValueMap{});
     dirty_ = false;
@@ -138,6 +141,8 @@ bool SettingsStore::open(const std::string& path, std::int64_t nowEpochSeconds) 
     failureRuns_ = 0;
     failedFlushes_ = 0;
     wrongTypeKeys_.clear();
+    syncPending_ = false;
+    syncFailing_ = false;
 
     removeLeftover(path_ + ".tmp");
     removeLeftover(path_ + ".bak.tmp");
@@ -395,14 +400,16 @@ std::string SettingsStore::writeFile(const std::string& xml) {
     };
 
     int error = 0;
-    if (!writeSynced(temp, xml, error)) {
+    if (!writeNew(temp, xml, error)) {
         return failed("writing", temp, error);
     }
 
-    // The backup is the current good file itself: a hard link shares its
-    // (already synced) bytes, and the rename makes the switch atomic, so PATH.bak
-    // is always either the older or the newer complete file.
-    if (mainIsGood_) {
+    // The backup is the last file known to be on the disk itself: a hard link
+    // shares its bytes, and the rename makes the switch atomic, so PATH.bak is
+    // always a complete file. A main file written since the last sync is not
+    // made the backup: a power cut could still take its bytes, and PATH.bak
+    // must be what the next launch can fall back on.
+    if (mainIsGood_ && !syncPending_) {
         ::unlink(backupTemp.c_str());
         if (::link(path_.c_str(), backupTemp.c_str()) != 0) {
             // Folders without hard links (some FUSE and FAT mounts): a synced copy.
@@ -412,7 +419,8 @@ std::string SettingsStore::writeFile(const std::string& xml) {
                 ::unlink(temp.c_str());
                 return failed("reading for the backup", path_, error);
             }
-            if (!writeSynced(backupTemp, current, error)) {
+            if (!writeNew(backupTemp, current, error) || !syncPath(backupTemp, O_RDONLY, error, diskSyncs_)) {
+                ::unlink(backupTemp.c_str());
                 ::unlink(temp.c_str());
                 return failed("writing the backup", backupTemp, error);
             }
@@ -430,12 +438,41 @@ std::string SettingsStore::writeFile(const std::string& xml) {
         ::unlink(temp.c_str());
         return failed("renaming", temp, error);
     }
-    // Makes both renames durable. If this fails the new file is in place but
-    // may not survive a power cut: report it so the caller flushes again.
-    if (!syncFolder(folderOf(path_), error)) {
-        return failed("syncing the folder of", path_, error);
-    }
+    syncPending_ = true;
     return {};
+}
+
+bool SettingsStore::syncToDisk() {
+    if (!syncPending_) {
+        return true;
+    }
+    int error = 0;
+    std::string problem;
+    if (!syncPath(path_, O_RDONLY, error, diskSyncs_)) {
+        problem = fmt::format("syncing '{}' failed: {}", path_, std::strerror(error));
+    } else if (!syncPath(folderOf(path_), O_RDONLY | O_DIRECTORY, error, diskSyncs_)) {
+        problem = fmt::format("syncing the folder of '{}' failed: {}", path_, std::strerror(error));
+    }
+    if (!problem.empty()) {
+        // The file is in place and a killed process loses nothing; only a
+        // power cut could. Said once until a sync succeeds again.
+        if (!syncFailing_) {
+            syncFailing_ = true;
+            log::print("settings: {}; the saved file may not survive a power cut, trying again later",
+                       problem);
+        }
+        return false;
+    }
+    if (syncFailing_) {
+        log::print("settings: '{}' is on the disk again", path_);
+        syncFailing_ = false;
+    }
+    syncPending_ = false;
+    return true;
+}
+
+SettingsStore::~SettingsStore() {
+    syncToDisk();
 }
 
 }  // namespace engine

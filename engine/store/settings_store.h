@@ -11,13 +11,20 @@
 namespace engine {
 
 // Typed key/value settings that survive restarts and crashes. The file is an
-// XML plist with a dict at the root; a flush replaces it atomically and keeps
-// the previous good file as PATH.bak, so a crash or power cut at any moment
-// leaves a complete file to open (the protocol is in docs/engine/settings_store.md).
-// Main thread only. Nothing is written until flush(); the destructor does not
-// flush.
+// XML plist with a dict at the root; a flush replaces it atomically at once, so
+// a killed process never loses a flushed write, and syncToDisk() makes it
+// survive a power cut too; PATH.bak is always the last file known to be on the
+// disk, so a power cut at any moment leaves a complete file to open (the
+// protocol is in docs/engine/settings_store.md). Main thread only. Nothing is
+// written until flush(); the destructor does not flush, but syncs what was
+// flushed.
 class SettingsStore {
 public:
+    SettingsStore() = default;
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
     // Loads `path` (an absent file is an empty store). A damaged file is logged
     // and PATH.bak is loaded instead; a leftover PATH.tmp is removed. Returns
     // false only when a file existed but neither it nor the backup could be
@@ -69,12 +76,26 @@ public:
     // changed since the last good flush.
     bool flush();
 
+    // Makes the flushes since the last sync survive a power cut: fsyncs the
+    // file and its folder. A disk sync can take tens of milliseconds on a
+    // phone's flash, so flush() leaves it here and the engine calls this once
+    // at the end of a frame, and at once when the app goes to the background
+    // or quits. Does nothing when nothing was flushed since. Returns false when
+    // a sync failed (logged once until one succeeds); the file is in place and
+    // the next call tries again.
+    bool syncToDisk();
+    bool syncPending() const noexcept { return syncPending_; }
+
     // True from a failed flush until a flush succeeds: what was changed since
     // is only in memory.
     bool saveFailing() const noexcept { return failing_; }
     // How many runs of failing flushes there have been since open(): a caller
     // that tells the player tells once per run.
     std::uint64_t saveFailureRuns() const noexcept { return failureRuns_; }
+
+    // How many fsync calls (of a file or of the folder) this store has made
+    // since it was made: what a save costs on slow flash, for benchmarks.
+    std::uint64_t diskSyncs() const noexcept { return diskSyncs_; }
 
 private:
     void set(std::string_view key, Value value);
@@ -97,6 +118,11 @@ private:
     bool failing_ = false;
     std::uint64_t failureRuns_ = 0;
     int failedFlushes_ = 0;
+    std::uint64_t diskSyncs_ = 0;
+    // PATH was replaced since the last sync: it is not yet known to be on the
+    // disk, so it may not become the backup.
+    bool syncPending_ = false;
+    bool syncFailing_ = false;
     // Keys already reported as holding the wrong type.
     mutable std::set<std::string, std::less<>> wrongTypeKeys_;
 };

@@ -8,7 +8,9 @@
 #include "engine/input/touch_listener.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/store/settings_store.h"
 #include "support/stage.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +70,10 @@ public:
     void didEnterBackground(engine::Engine& engine) override {
         ledger_->lines.push_back("background");
         engine.director().pause();
+        if (savesWhenLeaving) {
+            engine.store().setInt("left", static_cast<int>(ledger_->lines.size()));
+            engine.store().flush();
+        }
     }
     void willEnterForeground(engine::Engine& engine) override {
         ledger_->lines.push_back("foreground");
@@ -79,6 +85,7 @@ public:
     }
 
     bool launches = true;
+    bool savesWhenLeaving = false;
 
 private:
     std::vector<std::string>& record_;
@@ -181,6 +188,42 @@ TEST(AppSessionTest, TheWayOutRunsTheBackgroundHandlerOnceForTheTimeAway) {
             c.steps(*run.session);
         }
         EXPECT_EQ(record, c.expected);
+    }
+}
+
+// A flush replaces the file at once; the disk sync that guards it against a
+// power cut comes at the end of the frame, or at once when the app leaves the
+// screen or quits, since a phone may kill an app in the background without
+// another frame.
+TEST(AppSessionTest, WhatTheAppSavedIsSyncedAtTheFrameEndTheBackgroundAndTheQuit) {
+    struct Case {
+        const char* name;
+        std::function<void(AppRun&)> steps;
+    };
+    const Case cases[] = {
+        {"frameEnd",
+         [](AppRun& run) {
+             run.engine().store().setInt("tapped", 1);
+             run.engine().store().flush();
+             run.frames(1);
+         }},
+        {"background", [](AppRun& run) { run.session->enterBackground(); }},
+        {"quit", [](AppRun& run) { run.session->end(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir dir;
+        std::vector<std::string> record;
+        AppRun run(record);
+        run.app->savesWhenLeaving = true;
+        engine::SettingsStore& store = run.engine().store();
+        ASSERT_TRUE(store.open(dir.file("store.plist")));
+        ASSERT_TRUE(run.session->launch());
+        run.frames(1);
+        const std::uint64_t syncs = store.diskSyncs();
+        c.steps(run);
+        EXPECT_FALSE(store.syncPending());
+        EXPECT_EQ(store.diskSyncs(), syncs + 2) << "the file and its folder";
     }
 }
 

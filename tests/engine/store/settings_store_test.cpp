@@ -45,12 +45,14 @@ ino_t inodeOf(const std::string& path) {
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    // Leaves "settings.plist" holding `newer` and its backup holding `older`.
+    // Leaves "settings.plist" holding `newer` and its backup holding `older`,
+    // saved in two frames (each frame ends with a sync).
     void writeTwoGenerations(int older, int newer) {
         SettingsStore store;
         ASSERT_TRUE(store.open(path));
         store.setInt("generation", older);
         ASSERT_TRUE(store.flush());
+        ASSERT_TRUE(store.syncToDisk());
         store.setInt("generation", newer);
         ASSERT_TRUE(store.flush());
     }
@@ -235,6 +237,38 @@ TEST_F(SettingsStoreTest, TheBackupIsThePreviousFile) {
     EXPECT_EQ(engine::readPlistFile(path + ".bak").value["generation"], Value(2));
     EXPECT_FALSE(engine::FileSystem::pathExists(path + ".tmp"));
     EXPECT_FALSE(engine::FileSystem::pathExists(path + ".bak.tmp"));
+}
+
+// Flushes replace the file at once, but the syncs wait for the frame's end:
+// one file and one folder sync however often a frame flushed. Until then the
+// new file is not known to be on the disk, so the backup stays the last file
+// that is.
+TEST_F(SettingsStoreTest, FlushesOfOneFrameShareOneSyncAndKeepTheSyncedFileAsTheBackup) {
+    SettingsStore store;
+    ASSERT_TRUE(store.open(path));
+    store.setInt("generation", 1);
+    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.syncToDisk());
+    const std::uint64_t syncsBefore = store.diskSyncs();
+
+    for (const int generation : {2, 3, 4}) {
+        store.setInt("generation", generation);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(engine::readPlistFile(path).value["generation"], Value(generation)) << "in place at once";
+        EXPECT_EQ(engine::readPlistFile(path + ".bak").value["generation"], Value(1));
+    }
+    EXPECT_EQ(store.diskSyncs(), syncsBefore) << "a flush waits for the frame's sync";
+    EXPECT_TRUE(store.syncPending());
+
+    ASSERT_TRUE(store.syncToDisk());
+    EXPECT_EQ(store.diskSyncs(), syncsBefore + 2) << "the file and its folder, once";
+    EXPECT_FALSE(store.syncPending());
+    ASSERT_TRUE(store.syncToDisk());
+    EXPECT_EQ(store.diskSyncs(), syncsBefore + 2) << "nothing to sync";
+
+    store.setInt("generation", 5);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(engine::readPlistFile(path + ".bak").value["generation"], Value(4)) << "the synced file";
 }
 
 struct Damage {
@@ -551,10 +585,17 @@ std::string stateProblem(const Value& values) {
     if (n < 0 || !stateProblem(store.snapshot()).empty()) {
         ::_exit(2);
     }
+    // Frames as the game runs them: a settings tap flushes three times, and
+    // the frame's end syncs once.
     for (;;) {
-        writeState(store, ++n);
-        if (!store.flush()) {
-            ::_exit(3);
+        for (int flush = 0; flush < 3; ++flush) {
+            writeState(store, ++n);
+            if (!store.flush()) {
+                ::_exit(3);
+            }
+        }
+        if (!store.syncToDisk()) {
+            ::_exit(4);
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,9 +22,9 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 // A store in a temporary file; `reopened` reads what a flush left on disk.
 struct StoreTest : ::testing::Test {
     StoreTest() { store.open(dir.file("store.plist")); }
-    engine::SettingsStore reopened() {
-        engine::SettingsStore again;
-        again.open(dir.file("store.plist"));
+    std::unique_ptr<engine::SettingsStore> reopened() {
+        auto again = std::make_unique<engine::SettingsStore>();
+        again->open(dir.file("store.plist"));
         return again;
     }
     testsupport::TempDir dir;
@@ -74,7 +75,7 @@ TEST_F(StoreTest, ExperienceAddsUpAndIsOnDiskAtOnce) {
     store.setInt("exp", 97);
     glowup::addSaveExp(store, 4);
     EXPECT_EQ(store.getInt("exp", 0), 101);
-    EXPECT_EQ(reopened().getInt("exp", 0), 101) << "the gain is flushed";
+    EXPECT_EQ(reopened()->getInt("exp", 0), 101) << "the gain is flushed";
 }
 
 struct StatCase {
@@ -95,10 +96,10 @@ TEST_P(SecretStat, RaisesOnlyTheStatOfItsKind) {
     testsupport::LogLines log;
     EXPECT_EQ(glowup::addSecretExp(store, c.kind), c.raised != nullptr);
 
-    engine::SettingsStore disk = reopened();
+    const auto disk = reopened();
     for (const char* key : {"exp_geek", "exp_real", "exp_mojo"}) {
         const bool raised = c.raised != nullptr && std::string(key) == c.raised;
-        EXPECT_EQ(disk.getInt(key, 0), raised ? 4 : 3) << key;
+        EXPECT_EQ(disk->getInt(key, 0), raised ? 4 : 3) << key;
     }
     if (c.logged != nullptr) {
         EXPECT_TRUE(log.any(c.logged)) << log.text();
