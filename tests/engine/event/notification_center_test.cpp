@@ -1,5 +1,8 @@
 #include "engine/event/notification_center.h"
 
+#include "engine/scene/node.h"
+#include "support/stage.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -91,6 +94,46 @@ TEST_F(NotificationCenterTest, ObserversMayChangeTheListFromInsideAPost) {
         post("go", 2);
         EXPECT_EQ(events, c.secondPost);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A node's observers are heard only while the node is in the running scene,
+// and leave with the node: a screen that is built but not on show, or that
+// has been taken down, can never answer a post.
+TEST_F(NotificationCenterTest, ANodesObserversHearOnlyWhileItRunsAndGoWithIt) {
+    testsupport::Stage stage;
+    engine::Node* shown = stage.addNode("shown");
+    auto offstage = engine::Node::make<engine::Node>();
+    center.addObserver(*shown, "movie_show", note("shown"));
+    center.addObserver(*offstage, "movie_show", note("offstage"));
+    post("movie_show", 1);
+    EXPECT_EQ(events, (Events{"shown:1"}));
+
+    offstage.reset();
+    EXPECT_EQ(center.observerCount("movie_show"), 1u) << "gone with its node";
+    stage.scene().removeChild(shown);
+    post("movie_show", 2);
+    EXPECT_EQ(events, (Events{"shown:1"})) << "taken out of the running scene";
+    stage.step();  // the frame's end frees what was removed
+    EXPECT_EQ(center.observerCount("movie_show"), 0u);
+}
+
+// One observer's callback may take down another observer's node during the
+// same post (a dialog closing its screen): the gone node is not called.
+TEST_F(NotificationCenterTest, ANodeDestroyedDuringAPostIsNotCalled) {
+    testsupport::Stage stage;
+    engine::Node* first = stage.addNode("first");
+    engine::Node* second = stage.addNode("second");
+    center.addObserver(*first, "x", [&](const Value&) {
+        events.push_back("first");
+        stage.scene().removeChild(second);
+    });
+    center.addObserver(*second, "x", note("second"));
+    post("x", 1);
+    EXPECT_EQ(events, (Events{"first"}));
 }
 
 }  // namespace
