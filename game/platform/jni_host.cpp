@@ -6,45 +6,15 @@
 #include <jni.h>
 #include <utf8.h>
 
-#include <atomic>
+#include <cstdint>
 #include <iterator>
 #include <string>
 
 namespace glowup {
 namespace {
 
-// Java strings are UTF-16; going through it (rather than JNI's "modified
-// UTF-8") keeps letters outside the basic plane, such as emoji, intact.
-jstring toJava(JNIEnv* env, const std::string& text) {
-    std::u16string wide;
-    try {
-        utf8::utf8to16(text.begin(), text.end(), std::back_inserter(wide));
-    } catch (const utf8::exception&) {
-        wide.clear();
-        utf8::utf8to16(text.begin(), utf8::find_invalid(text.begin(), text.end()), std::back_inserter(wide));
-    }
-    return env->NewString(reinterpret_cast<const jchar*>(wide.data()), static_cast<jsize>(wide.size()));
-}
-
-std::string fromJava(JNIEnv* env, jstring value) {
-    if (value == nullptr) {
-        return {};
-    }
-    const jsize length = env->GetStringLength(value);
-    const jchar* chars = env->GetStringChars(value, nullptr);
-    if (chars == nullptr) {
-        return {};
-    }
-    std::string text;
-    try {
-        const auto* begin = reinterpret_cast<const char16_t*>(chars);
-        utf8::utf16to8(begin, begin + length, std::back_inserter(text));
-    } catch (const utf8::exception&) {
-        text.clear();
-    }
-    env->ReleaseStringChars(value, chars);
-    return text;
-}
+// The activity's field that says where its natives deliver (a HostEvents*).
+constexpr const char* kEventsField = "nativeEvents";
 
 // Clears a pending Java exception and says where it came from.
 bool clearException(JNIEnv* env, const char* className, const char* method) {
@@ -76,21 +46,32 @@ jmethodID findStatic(JNIEnv* env, const std::string& className, const char* meth
     return id;
 }
 
-// Where the two natives deliver. Java's natives are plain functions, so the
-// binding lives here; it is set on the main thread before the host can call.
-std::atomic<HostEvents*> boundEvents{nullptr};
+// Where the natives of `cls` deliver; null when unbound or when the field is
+// not there. Java's natives are plain functions, so the binding is read from
+// the class each time; it is written on the game's thread before the host
+// can call, and the host calls on that thread.
+HostEvents* boundEvents(JNIEnv* env, jclass cls) {
+    jfieldID field = env->GetStaticFieldID(cls, kEventsField, "J");
+    if (field == nullptr) {
+        env->ExceptionClear();
+        return nullptr;
+    }
+    return reinterpret_cast<HostEvents*>(static_cast<std::intptr_t>(env->GetStaticLongField(cls, field)));
+}
 
-void JNICALL nativeMovieAdsCallBack(JNIEnv*, jclass) {
-    if (HostEvents* events = boundEvents.load()) {
+void JNICALL nativeMovieAdsCallBack(JNIEnv* env, jclass cls) {
+    if (HostEvents* events = boundEvents(env, cls)) {
         events->movieAdsCallBack();
     } else {
         engine::log::line("host: movieAdsCallBack before the game was ready; ignored");
     }
 }
 
-void JNICALL nativePostShareNotification(JNIEnv*, jclass) {
-    if (HostEvents* events = boundEvents.load()) {
+void JNICALL nativePostShareNotification(JNIEnv* env, jclass cls) {
+    if (HostEvents* events = boundEvents(env, cls)) {
         events->postShareNotification();
+    } else {
+        engine::log::line("host: postShareNotification before the game was ready; ignored");
     }
 }
 
@@ -123,7 +104,7 @@ std::string callString(JNIEnv* env, const std::string& className, const char* me
     auto value = static_cast<jstring>(env->CallStaticObjectMethod(cls, id));
     std::string text;
     if (!clearException(env, className.c_str(), method)) {
-        text = fromJava(env, value);
+        text = fromJavaString(env, value);
     }
     if (value != nullptr) {
         env->DeleteLocalRef(value);
@@ -144,7 +125,7 @@ public:
     LocalStrings(const LocalStrings&) = delete;
     LocalStrings& operator=(const LocalStrings&) = delete;
     jstring operator()(const std::string& text) {
-        jstring s = toJava(env_, text);
+        jstring s = toJavaString(env_, text);
         made_[count_++] = s;
         return s;
     }
@@ -157,8 +138,61 @@ private:
 
 }  // namespace
 
+std::string fromJavaString(JNIEnv_* env, _jstring* value) {
+    if (value == nullptr) {
+        return {};
+    }
+    const jsize length = env->GetStringLength(value);
+    const jchar* chars = env->GetStringChars(value, nullptr);
+    if (chars == nullptr) {
+        env->ExceptionClear();
+        return {};
+    }
+    std::string text;
+    try {
+        const auto* begin = reinterpret_cast<const char16_t*>(chars);
+        utf8::utf16to8(begin, begin + length, std::back_inserter(text));
+    } catch (const utf8::exception&) {
+        // A lone surrogate: Java allows it, UTF-8 has no spelling for it.
+        text.clear();
+    }
+    env->ReleaseStringChars(value, chars);
+    return text;
+}
+
+_jstring* toJavaString(JNIEnv_* env, const std::string& text) {
+    std::u16string wide;
+    try {
+        utf8::utf8to16(text.begin(), text.end(), std::back_inserter(wide));
+    } catch (const utf8::exception&) {
+        wide.clear();
+        utf8::utf8to16(text.begin(), utf8::find_invalid(text.begin(), text.end()), std::back_inserter(wide));
+    }
+    return env->NewString(reinterpret_cast<const jchar*>(wide.data()), static_cast<jsize>(wide.size()));
+}
+
 JniHost::JniHost(JavaVM_* vm, std::string activityClass, std::string pinwheelClass)
     : vm_(vm), activityClass_(std::move(activityClass)), pinwheelClass_(std::move(pinwheelClass)) {}
+
+JniHost::~JniHost() {
+    if (attached_ == nullptr) {
+        return;
+    }
+    JNIEnv* e = env();
+    if (e == nullptr) {
+        return;
+    }
+    jclass cls = e->FindClass(activityClass_.c_str());
+    if (cls == nullptr) {
+        e->ExceptionClear();
+        return;
+    }
+    // Only our own binding: a later run may have bound its events already.
+    if (boundEvents(e, cls) == attached_) {
+        e->SetStaticLongField(cls, e->GetStaticFieldID(cls, kEventsField, "J"), 0);
+    }
+    e->DeleteLocalRef(cls);
+}
 
 JNIEnv_* JniHost::env() const {
     if (vm_ == nullptr) {
@@ -177,8 +211,8 @@ JNIEnv_* JniHost::env() const {
 }
 
 void JniHost::attach(HostEvents& events) {
-    if (JNIEnv* e = env()) {
-        registerHostNatives(e, activityClass_.c_str(), &events);
+    if (JNIEnv* e = env(); e != nullptr && registerHostNatives(e, activityClass_.c_str(), &events)) {
+        attached_ = &events;
     }
 }
 
@@ -216,10 +250,11 @@ void JniHost::showShareDialog(const std::string& message, int target, const std:
     if (e == nullptr) {
         return;
     }
+    const std::string image = resolveImage_ ? resolveImage_(imagePath) : imagePath;
     LocalStrings s(e);
     callVoid(e, activityClass_, "showShareDialogJava",
              "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", s(message), s(kTargets[target]),
-             s(imagePath));
+             s(image));
 }
 
 void JniHost::trackView(const std::string& screenName) {
@@ -289,7 +324,6 @@ std::string JniHost::getUniqueId() {
 }
 
 bool registerHostNatives(JNIEnv_* env, const char* activityClass, HostEvents* events) {
-    boundEvents.store(events);
     jclass cls = env->FindClass(activityClass);
     if (cls == nullptr) {
         env->ExceptionClear();
@@ -302,11 +336,18 @@ bool registerHostNatives(JNIEnv_* env, const char* activityClass, HostEvents* ev
         {const_cast<char*>("postShareNotification"), const_cast<char*>("()V"),
          reinterpret_cast<void*>(&nativePostShareNotification)},
     };
-    const bool ok = env->RegisterNatives(cls, methods, 2) == JNI_OK;
+    bool ok = env->RegisterNatives(cls, methods, 2) == JNI_OK;
     if (!ok) {
         env->ExceptionClear();
         engine::log::print("host: {} does not declare movieAdsCallBack and postShareNotification",
                            activityClass);
+    } else if (jfieldID field = env->GetStaticFieldID(cls, kEventsField, "J"); field == nullptr) {
+        env->ExceptionClear();
+        engine::log::print("host: {} has no static long field {}; its natives cannot reach the game",
+                           activityClass, kEventsField);
+        ok = false;
+    } else {
+        env->SetStaticLongField(cls, field, static_cast<jlong>(reinterpret_cast<std::intptr_t>(events)));
     }
     env->DeleteLocalRef(cls);
     return ok;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -49,9 +50,9 @@ std::string callText(const char* cls, const char* method) {
     jclass c = env->FindClass(cls);
     jmethodID id = env->GetStaticMethodID(c, method, "()Ljava/lang/String;");
     auto value = static_cast<jstring>(env->CallStaticObjectMethod(c, id));
-    const char* utf = env->GetStringUTFChars(value, nullptr);
-    std::string text(utf);
-    env->ReleaseStringUTFChars(value, utf);
+    // Through UTF-16: JNI's own UTF-8 would split an emoji in two.
+    std::string text = glowup::fromJavaString(env, value);
+    env->DeleteLocalRef(value);
     return text;
 }
 
@@ -75,7 +76,7 @@ TEST_F(JniHostTest, EveryCallReachesItsStaticMethodWithItsArguments) {
     EXPECT_TRUE(host.canShowVideo());
     host.loadVideo();
     host.showVideo();
-    host.showShareDialog("シェアするね #glowup", glowup::Host::kLine, "/data/share.jpg");
+    host.showShareDialog("シェアするね🎀 #glowup", glowup::Host::kLine, "/data/share.jpg");
     host.trackView("プレイ中");
     host.trackEvent("dialog", "open", "setting");
     host.showLocalNotification("ハートが回復したよ\nおでかけしよう♪", 135, 555);
@@ -85,12 +86,53 @@ TEST_F(JniHostTest, EveryCallReachesItsStaticMethodWithItsArguments) {
 
     EXPECT_EQ(callText(kActivity, "takeCalls"),
               "canShowVideo\nloadVideo\nshowVideo\n"
-              "share|シェアするね #glowup|line.android|/data/share.jpg\n"
+              "share|シェアするね🎀 #glowup|line.android|/data/share.jpg\n"
               "trackView|プレイ中\n"
               "trackEvent|dialog|open|setting\n"
               "notify|ハートが回復したよ\nおでかけしよう♪|135|555\n"
               "cancel|555\n"
               "open|https://example.org/app");
+}
+
+TEST_F(JniHostTest, AResolvedShareImageReachesJavaAsAFile) {
+    glowup::JniHost host(testVm(), kActivity);
+    host.setImagePathResolver([](const std::string& name) { return "/apps/アセット🎀/" + name; });
+    host.showShareDialog("🎀", glowup::Host::kTwitter, "share/shareimg.jpg");
+    EXPECT_EQ(callText(kActivity, "takeCalls"), "share|🎀|twitter.android|/apps/アセット🎀/share/shareimg.jpg");
+}
+
+// Text both ways through UTF-16, emoji whole: what UTF-8 cannot spell (a
+// lone surrogate from Java) reads as empty, and bytes that are not UTF-8 are
+// cut at the first bad one before they reach Java.
+TEST_F(JniHostTest, StringsCrossThroughUtf16) {
+    JNIEnv* env = testEnv();
+    const auto toJava = [env](const std::string& text) {
+        jstring made = glowup::toJavaString(env, text);
+        const jchar* chars = env->GetStringChars(made, nullptr);
+        std::u16string wide(reinterpret_cast<const char16_t*>(chars),
+                            static_cast<std::size_t>(env->GetStringLength(made)));
+        env->ReleaseStringChars(made, chars);
+        env->DeleteLocalRef(made);
+        return wide;
+    };
+    const auto fromJava = [env](const std::u16string& wide) {
+        jstring made =
+            env->NewString(reinterpret_cast<const jchar*>(wide.data()), static_cast<jsize>(wide.size()));
+        std::string text = glowup::fromJavaString(env, made);
+        env->DeleteLocalRef(made);
+        return text;
+    };
+    const struct {
+        std::string utf8;
+        std::u16string java;
+    } both[] = {{"ハートが回復したよ♪🎀", u"ハートが回復したよ♪🎀"}, {"", u""}, {"a\nb", u"a\nb"}};
+    for (const auto& c : both) {
+        EXPECT_EQ(toJava(c.utf8), c.java) << c.utf8;
+        EXPECT_EQ(fromJava(c.java), c.utf8) << c.utf8;
+    }
+    EXPECT_EQ(toJava("ok\xff tail"), u"ok");
+    EXPECT_EQ(fromJava(std::u16string(1, char16_t{0xD83C})), "");
+    EXPECT_EQ(glowup::fromJavaString(env, nullptr), "");
 }
 
 TEST_F(JniHostTest, ThePinwheelFactsComeBackWholeEvenOutsideTheBasicPlane) {
@@ -143,6 +185,34 @@ TEST_F(JniHostTest, TheNativesReachTheGameAndAWatchedVideoPreloadsTheNext) {
     testsupport::LogLines log;
     EXPECT_FALSE(glowup::registerHostNatives(testEnv(), kPartial, &events));
     EXPECT_FALSE(testEnv()->ExceptionCheck());
+}
+
+// A run's host binds the natives at launch and unbinds them when it goes, so
+// a video reported after the run only logs; a host going never unbinds the
+// next run's events.
+TEST_F(JniHostTest, AHostThatGoesUnbindsOnlyItsOwnEvents) {
+    engine::NotificationCenter notifications;
+    glowup::RecordingHost recording;
+    glowup::HostEvents first(notifications, recording);
+    glowup::HostEvents second(notifications, recording);
+    int paid = 0;
+    int owner = 0;
+    notifications.addObserver(&owner, glowup::kMovieShowNotification,
+                              [&paid](const engine::Value&) { ++paid; });
+
+    auto earlier = std::make_unique<glowup::JniHost>(testVm(), kActivity);
+    earlier->attach(first);
+    {
+        glowup::JniHost later(testVm(), kActivity);
+        later.attach(second);
+        earlier.reset();
+        callVoid(kActivity, "finishVideo");
+        EXPECT_EQ(paid, 1) << "the later run is still bound";
+    }
+    testsupport::LogLines log;
+    callVoid(kActivity, "finishVideo");
+    EXPECT_EQ(paid, 1);
+    EXPECT_TRUE(log.any("before the game was ready")) << log.text();
 }
 
 }  // namespace

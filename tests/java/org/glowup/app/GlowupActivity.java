@@ -8,6 +8,8 @@ import java.util.List;
 public final class GlowupActivity {
     private static final List<String> calls = new ArrayList<>();
     public static boolean videoReady = true;
+    // Where the natives deliver; written by the library.
+    private static long nativeEvents;
 
     public static native void movieAdsCallBack();
     public static native void postShareNotification();
