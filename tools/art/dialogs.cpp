@@ -293,8 +293,11 @@ void drawMovie(Frames& f) {
 // The credit roll: the title in the logo's pink, then who made what.
 Canvas creditPicture() {
     Canvas c(460, 560);
-    TextStyle logo{
-        .size = 52, .color = palette::kPink.shade(0.2), .outline = 6, .outlineColor = dlg::kPinkTone.deep};
+    TextStyle logo{.size = 52,
+                   .color = palette::kPink.shade(0.2),
+                   .outline = 6,
+                   .outlineColor = dlg::kPinkTone.deep,
+                   .spacing = artkit::Spacing::Even};
     dlg::centredText(c, "グロウアップ", 230, 44, logo);
     c.heart(230, 96, 22);
     c.fill(dlg::kPinkTone.deep);

@@ -6,7 +6,7 @@
 
 // Small pictures of the dialogs that are more than a plate with a caption:
 // stars, countdown digits, the edit field, the advertised
-// apps' banners, and a simple chibi girl for the share pictures.
+// apps' banners.
 namespace art::dlg {
 
 // A rarity star, filled (gold) or empty (a pale outline).
@@ -21,9 +21,4 @@ artkit::Canvas appBanner(int n, int w, int h);
 void noteIcon(artkit::Canvas& c, double cx, double cy, double size, const artkit::Rgba& color);
 void speakerIcon(artkit::Canvas& c, double cx, double cy, double size, const artkit::Rgba& color);
 void sparkle(artkit::Canvas& c, double cx, double cy, double size, const artkit::Rgba& color);
-// A standing chibi girl `height` tall with her feet at (cx, feetY); `outfit`
-// and `hair` colour her, `style` (0..13) varies hair and dress.
-void chibiGirl(artkit::Canvas& c, double cx, double feetY, double height, const artkit::Rgba& outfit,
-               const artkit::Rgba& hair, int style);
-
 }  // namespace art::dlg

@@ -2,6 +2,8 @@
 
 #include "tools/art/dialogs_icons.h"
 #include "tools/art/dialogs_kit.h"
+#include "tools/art/heroine_figure.h"
+#include "tools/art/screens_girl.h"
 
 #include "tools/artkit/art_context.h"
 
@@ -26,27 +28,25 @@ constexpr int kJpegQuality = 86;
 struct Look {
     const char* name;
     int rare;
-    Rgba outfit;
-    Rgba hair;
     Rgba backdrop;
 };
 
-// The thirteen looks as the closet names them, with the colours of their
-// outfits and a backdrop of the same family.
+// The thirteen looks as the closet names them, each on a backdrop of its own
+// colour family; the heroine herself is painted in the look's outfit.
 const std::array<Look, 13> kLooks{{
-    {"きちんと制服", 1, Rgba::hex(0x3a4a7a), Rgba::hex(0x4a3028), Rgba::hex(0xdfe8ff)},
-    {"デニムカジュアル", 1, Rgba::hex(0x6a9ad8), Rgba::hex(0x5a3a2a), Rgba::hex(0xe0f0ff)},
-    {"花柄ワンピース", 2, Rgba::hex(0xffb0c8), Rgba::hex(0x5a3a2a), Rgba::hex(0xfff0f4)},
-    {"スポーティガール", 2, Rgba::hex(0xff9a4a), Rgba::hex(0x4a3028), Rgba::hex(0xfff2e0)},
-    {"金魚のゆかた", 3, Rgba::hex(0x3a4a9a), Rgba::hex(0x2a1a18), Rgba::hex(0xe6e6ff)},
-    {"ゆめかわロリータ", 3, Rgba::hex(0xffa8d0), Rgba::hex(0xc89aa8), Rgba::hex(0xe8fff6)},
-    {"ギャルコーデ", 3, Rgba::hex(0xff6aa0), Rgba::hex(0xd8a060), Rgba::hex(0xfff0f8)},
-    {"もこもこ冬コート", 4, Rgba::hex(0xf6e8d0), Rgba::hex(0x5a3a2a), Rgba::hex(0xeef6ff)},
-    {"パーティードレス", 4, Rgba::hex(0x2a3a8a), Rgba::hex(0x3a2620), Rgba::hex(0xe8e4ff)},
-    {"プリンセスドレス", 5, Rgba::hex(0xffc0d8), Rgba::hex(0x6a4030), Rgba::hex(0xfff0f6)},
-    {"アイドルステージ", 5, Rgba::hex(0xff5aa0), Rgba::hex(0x8a4a3a), Rgba::hex(0xffe8f6)},
-    {"セレブ女優ドレス", 5, Rgba::hex(0xc8203a), Rgba::hex(0x3a2018), Rgba::hex(0xfff0e8)},
-    {"ウエディングドレス", 5, Rgba::hex(0xffffff), Rgba::hex(0x6a4030), Rgba::hex(0xf4f0ff)},
+    {"きちんと制服", 1, Rgba::hex(0xdfe8ff)},
+    {"デニムカジュアル", 1, Rgba::hex(0xe0f0ff)},
+    {"花柄ワンピース", 2, Rgba::hex(0xfff0f4)},
+    {"スポーティガール", 2, Rgba::hex(0xfff2e0)},
+    {"金魚のゆかた", 3, Rgba::hex(0xe6e6ff)},
+    {"ゆめかわロリータ", 3, Rgba::hex(0xe8fff6)},
+    {"ギャルコーデ", 3, Rgba::hex(0xfff0f8)},
+    {"もこもこ冬コート", 4, Rgba::hex(0xeef6ff)},
+    {"パーティードレス", 4, Rgba::hex(0xe8e4ff)},
+    {"プリンセスドレス", 5, Rgba::hex(0xfff0f6)},
+    {"アイドルステージ", 5, Rgba::hex(0xffe8f6)},
+    {"セレブ女優ドレス", 5, Rgba::hex(0xfff0e8)},
+    {"ウエディングドレス", 5, Rgba::hex(0xf4f0ff)},
 }};
 
 void backdrop(Canvas& c, const Rgba& tint) {
@@ -82,12 +82,15 @@ void frameBorder(Canvas& c, const Tone& tone) {
 }
 
 void logo(Canvas& c, double cx, double cy, double size) {
-    TextStyle back{
-        .size = size, .color = kPinkTone.deep, .outline = size * 0.16, .outlineColor = palette::kWhite};
+    TextStyle back{.size = size,
+                   .color = kPinkTone.deep,
+                   .outline = size * 0.16,
+                   .outlineColor = palette::kWhite,
+                   .spacing = artkit::Spacing::Even};
     centredText(c, "グロウアップ", cx, cy, back);
-    TextStyle face{.size = size, .color = palette::kPink.shade(0.2)};
+    TextStyle face{.size = size, .color = palette::kPink.shade(0.2), .spacing = artkit::Spacing::Even};
     centredText(c, "グロウアップ", cx, cy - size * 0.03, face);
-    c.heart(cx + c.textWidth("グロウアップ", size) / 2 + size * 0.3, cy - size * 0.3, size * 0.5);
+    c.heart(cx + c.textWidth("グロウアップ", face) / 2 + size * 0.3, cy - size * 0.3, size * 0.5);
     c.fill(kPinkTone.deep);
 }
 
@@ -105,7 +108,7 @@ Canvas costumeCard(int id) {
         c.heart(300 + std::cos(a) * 200, 300 + std::sin(a) * 150, 26 + (i % 3) * 8);
         c.fill((i % 2 == 0 ? palette::kPink : palette::kLemon.shade(-0.1)).withAlpha(0.85));
     }
-    chibiGirl(c, 300, 470, 300, look.outfit, look.hair, id);
+    heroine::paintHeroine(c, id, shareCardFigure(id));
     // Header, name ribbon and stars.
     Canvas head = caption(id > 10 ? "エンディング コーデ" : "NEW コーデ ゲット！", 420, 56, 34,
                           palette::kWhite, 5, tone.deep);
@@ -130,8 +133,14 @@ Canvas titleCard() {
     c.fill(palette::kWhite.withAlpha(0.7));
     c.ellipse(430, 492, 110, 22);
     c.fill(palette::kWhite.withAlpha(0.9));
-    chibiGirl(c, 170, 494, 250, Rgba::hex(0x8aa08a), Rgba::hex(0x3a2a22), 0);
-    chibiGirl(c, 430, 494, 290, kLooks[9].outfit, kLooks[9].hair, 10);
+    heroine::Still before;
+    before.shadow = false;
+    heroine::paintHeroine(c, 170, 494, 260, 0, before);
+    heroine::Placement after = shareCardFigure(10);
+    after.cx = 430;
+    after.footY = 494;
+    after.height = 300;
+    heroine::paintHeroine(c, 10, after);
     for (int i = 0; i < 3; ++i) {
         sparkle(c, 270 + i * 30, 370 - i * 12, 18 + i * 6, palette::kLemon.shade(-0.2));
     }
@@ -164,6 +173,17 @@ void drawSharePictures(artkit::ArtContext& ctx) {
         }
         ctx.picture(name, costumeCard(id), kJpegQuality);
     }
+}
+
+heroine::Placement shareCardFigure(int id) {
+    heroine::Placement at;
+    at.cx = 300;
+    at.footY = 470;
+    at.height = 330;
+    // A wave, except the bride, whose hands hold her bouquet.
+    at.still = screens::stillOf(id == 13 ? screens::Pose::Stand : screens::Pose::Wave, screens::Mood::Joy);
+    at.still.shadow = false;
+    return at;
 }
 
 void drawHelpQuestions(const std::function<void(const std::string&, Canvas)>& add) {

@@ -3,9 +3,11 @@
 // Turning the heroine's drawings into sprite frames and armature bones, and
 // her movements.
 
+#include "tools/art/heroine_paint.h"
 #include "tools/artkit/armature_writer.h"
 #include "tools/artkit/sheet_set.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +23,31 @@ using ArmatureFileDef = artkit::ArmatureFileDef;
 
 inline constexpr const char* kFaceSheet = "panels/princess_face.plist";
 std::string lookSheet(int costume);  // "panels/princess07.plist"
+
+// One picture a bone can show: its frame name and the drawing it is cut
+// from (in figure coordinates, on a cleared Board or any context whose
+// transform maps figure coordinates to its pixels).
+struct PartDrawing {
+    std::string frame;
+    std::function<void(cairo_t*)> draw;
+};
+
+// One bone of her rig as the armature and the still pictures both build it:
+// where it hangs, how it rests and what it can show.
+struct RigBone {
+    std::string name;
+    std::string parent;  // empty: a root bone
+    Pt pivot;            // in figure coordinates
+    int z = 0;
+    double rotation = 0;     // rest turn, degrees clockwise
+    int display = 0;         // rest picture; -1 shows nothing
+    bool shared = false;     // its pictures are on kFaceSheet rather than the look's sheet
+    bool inArmature = true;  // false: drawn for the face sheet only (glasses of a look without them)
+    std::vector<PartDrawing> displays;
+};
+
+// The rig of look `costume` (0..13), parents first.
+std::vector<RigBone> rigOf(int costume);
 
 // The pictures of one bone and where its pivot sits in them (fractions, y up).
 struct BoneArt {

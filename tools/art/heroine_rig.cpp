@@ -5,30 +5,26 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace art::heroine {
 namespace {
 
-using Draw = std::function<void(cairo_t*)>;
-
-struct Display {
-    std::string frame;
-    Draw draw;
-};
-
 // Draws each display of one bone, cuts them all to the box they share (so the
 // bone's one anchor fits every picture) and adds them to `sheet`.
 BoneArt cutBone(artkit::SheetSet& sheets, const std::string& sheet, Board& board, Pt pivot,
-                const std::vector<Display>& displays) {
+                const std::vector<PartDrawing>& displays) {
     struct Piece {
-        const Display* display;
+        const PartDrawing* display;
         Box box;
         artkit::Canvas canvas;
     };
     std::vector<Piece> pieces;
     Box all;
-    for (const Display& d : displays) {
+    for (const PartDrawing& d : displays) {
         board.clear();
         d.draw(board.cr());
         const Box inked = board.inked();
@@ -74,137 +70,156 @@ std::string lookSheet(int costume) {
     return buf;
 }
 
-ArtMap drawSharedFrames(artkit::SheetSet& sheets) {
-    Board board;
-    ArtMap art;
-    const std::string sheet = kFaceSheet;
-    art["shadow"] = cutBone(sheets, sheet, board, {0, 5}, {{"princess_face_shadow.png", drawShadow}});
-    art["head"] = cutBone(sheets, sheet, board, kNeckPivot, {{"princess_face_skin.png", drawFaceSkin}});
-    art["glasses"] = cutBone(sheets, sheet, board, kEyesCentre, {{"princess_face_glasses.png", drawGlasses}});
-
-    auto family = [&](const char* bone, const char* part, Pt pivot, std::vector<const char*> names,
-                      void (*draw)(cairo_t*, int)) {
-        std::vector<Display> displays;
+std::vector<RigBone> rigOf(int costume) {
+    const Look& l = lookOf(costume);
+    std::vector<RigBone> rig;
+    auto add = [&](const char* name, const char* parent, Pt pivot, int z) -> RigBone& {
+        RigBone b;
+        b.name = name;
+        b.parent = parent;
+        b.pivot = pivot;
+        b.z = z;
+        rig.push_back(std::move(b));
+        return rig.back();
+    };
+    auto one = [&](RigBone& b, const char* part, std::function<void(cairo_t*)> draw) {
+        b.displays.push_back({lookFrame(costume, part), std::move(draw)});
+    };
+    // A family of face pictures drawn by one function with the picture's index.
+    auto family = [](RigBone& b, const char* part, std::vector<const char*> names,
+                     void (*draw)(cairo_t*, int)) {
+        b.shared = true;
         for (std::size_t i = 0; i < names.size(); ++i) {
             const int index = static_cast<int>(i);
-            displays.push_back({faceFrame(part, names[i]), [draw, index](cairo_t* cr) { draw(cr, index); }});
+            b.displays.push_back(
+                {faceFrame(part, names[i]), [draw, index](cairo_t* cr) { draw(cr, index); }});
         }
-        art[bone] = cutBone(sheets, sheet, board, pivot, displays);
     };
-    family("eyes", "eye", kEyesCentre,
+    const ArmRest back = armRest(costume, false);
+    const ArmRest front = armRest(costume, true);
+
+    RigBone& shadow = add("shadow", "", {0, 5}, 0);
+    shadow.shared = true;
+    shadow.displays.push_back({"princess_face_shadow.png", drawShadow});
+    add("root", "", kRootPivot, 0);
+    RigBone& body = add("body", "root", kBodyPivot, 7);
+    body.rotation = l.plain ? -3 : 0;
+    one(body, "body", [costume](cairo_t* cr) { drawTorso(cr, costume); });
+    one(add("leg_back", "root", kLegBackPivot, 4), "leg_back",
+        [costume](cairo_t* cr) { drawLeg(cr, costume, true); });
+    one(add("leg_front", "root", kLegFrontPivot, 5), "leg",
+        [costume](cairo_t* cr) { drawLeg(cr, costume, false); });
+    one(add("skirt", "body", kWaistPivot, 6), "skirt", [costume](cairo_t* cr) { drawSkirt(cr, costume); });
+    RigBone& backUpper = add("arm_back_upper", "body", kShoulderBack, 8);
+    backUpper.rotation = back.upper;
+    one(backUpper, "arm_back_upper", [costume](cairo_t* cr) { drawArm(cr, costume, ArmPart::Upper, true); });
+    RigBone& backFore = add("arm_back_fore", "arm_back_upper", kElbowBack, 11);
+    backFore.rotation = back.fore;
+    one(backFore, "arm_back_fore", [costume](cairo_t* cr) { drawArm(cr, costume, ArmPart::Fore, true); });
+    RigBone& frontUpper = add("arm_front_upper", "body", kShoulderFront, 16);
+    frontUpper.rotation = front.upper;
+    one(frontUpper, "arm_upper", [costume](cairo_t* cr) { drawArm(cr, costume, ArmPart::Upper, false); });
+    RigBone& frontFore = add("arm_front_fore", "arm_front_upper", kElbowFront, 16);
+    frontFore.rotation = front.fore;
+    one(frontFore, "arm_fore", [costume](cairo_t* cr) { drawArm(cr, costume, ArmPart::Fore, false); });
+    one(frontFore, "arm_peace", [costume](cairo_t* cr) { drawArm(cr, costume, ArmPart::ForePeace, false); });
+    RigBone& prop = add("prop", "arm_front_fore", kHandFront, 18);
+    prop.display = l.bouquet ? kPropBouquet : -1;
+    // Props stay level whatever the arm's rest turn.
+    prop.rotation = -(front.upper + front.fore);
+    family(prop, "prop", {"game", "sweets", "plush", "bouquet"}, drawProp);
+    RigBone& head = add("head", "body", kNeckPivot, 10);
+    head.rotation = l.plain ? -5 : 0;
+    head.shared = true;
+    head.displays.push_back({"princess_face_skin.png", drawFaceSkin});
+    one(add("hair_back", "head", kHeadCentre, 1), "hair_back", [&l](cairo_t* cr) { drawHairBack(cr, l); });
+    one(add("tail_back", "head", tailPivot(l, false), 2), "tail_back",
+        [&l](cairo_t* cr) { drawTail(cr, l, false); });
+    one(add("tail_front", "head", tailPivot(l, true), tailOverBody(l) ? 9 : 2), "tail_front",
+        [&l](cairo_t* cr) { drawTail(cr, l, true); });
+    RigBone& blush = add("blush", "head", {-4, 209}, 11);
+    blush.display = l.restBlush;
+    family(blush, "blush", {"soft", "strong", "faint"}, drawBlush);
+    family(add("eyes", "head", kEyesCentre, 12), "eye",
            {"open", "blink", "happy", "surprised", "sad", "angry", "wink", "sparkle", "teary", "sleepy",
             "shut", "look_up", "heart", "look_down"},
            drawEyes);
-    family("brows", "brow", {-4, 242}, {"raised", "worried", "angry"}, drawBrows);
-    family("mouth", "mouth", kMouthCentre,
+    RigBone& mouth = add("mouth", "head", kMouthCentre, 12);
+    mouth.display = l.restMouth;
+    family(mouth, "mouth",
            {"smile", "open", "o", "frown", "wavy", "pout", "cat", "yawn", "flat", "laugh", "munch", "kiss"},
            drawMouth);
-    family("blush", "blush", {-4, 209}, {"soft", "strong", "faint"}, drawBlush);
-    family("fx", "fx", kHeadCentre,
+    // Every look's face sheet holds the glasses; only looks that wear them have the bone.
+    RigBone& glasses = add("glasses", "head", kEyesCentre, 13);
+    glasses.shared = true;
+    glasses.inArmature = l.glasses;
+    glasses.displays.push_back({"princess_face_glasses.png", drawGlasses});
+    one(add("hair_front", "head", kHeadCentre, 14), "hair_front",
+        [&l](cairo_t* cr) { drawHairFront(cr, l); });
+    RigBone& brows = add("brows", "head", {-4, 242}, 15);
+    brows.display = -1;
+    family(brows, "brow", {"raised", "worried", "angry"}, drawBrows);
+    RigBone& fx = add("fx", "head", kHeadCentre, 19);
+    fx.display = -1;
+    family(fx, "fx",
            {"sweat", "anger", "hearts", "sparkles", "exclaim", "question", "notes", "zzz", "gloom", "tears",
             "yawn_tear", "big_heart", "steam", "shine"},
            drawFx);
-    family("prop", "prop", kHandFront, {"game", "sweets", "plush", "bouquet"}, drawProp);
+    return rig;
+}
+
+ArtMap drawSharedFrames(artkit::SheetSet& sheets) {
+    Board board;
+    ArtMap art;
+    for (const RigBone& b : rigOf(0)) {
+        if (b.shared) {
+            art[b.name] = cutBone(sheets, kFaceSheet, board, b.pivot, b.displays);
+        }
+    }
     return art;
 }
 
 ArtMap drawLookFrames(artkit::SheetSet& sheets, int costume) {
-    const Look& look = lookOf(costume);
     Board board;
     ArtMap art;
     const std::string sheet = lookSheet(costume);
     sheets.declare(sheet);
-    auto one = [&](const char* bone, const char* part, Pt pivot, Draw draw) {
-        art[bone] = cutBone(sheets, sheet, board, pivot, {{lookFrame(costume, part), std::move(draw)}});
-    };
-    one("hair_back", "hair_back", kHeadCentre, [&](cairo_t* cr) { drawHairBack(cr, look); });
-    one("tail_back", "tail_back", tailPivot(look, false), [&](cairo_t* cr) { drawTail(cr, look, false); });
-    one("tail_front", "tail_front", tailPivot(look, true), [&](cairo_t* cr) { drawTail(cr, look, true); });
-    one("hair_front", "hair_front", kHeadCentre, [&](cairo_t* cr) { drawHairFront(cr, look); });
-    one("body", "body", kBodyPivot, [&](cairo_t* cr) { drawTorso(cr, costume); });
-    one("skirt", "skirt", kWaistPivot, [&](cairo_t* cr) { drawSkirt(cr, costume); });
-    one("arm_front_upper", "arm_upper", kShoulderFront,
-        [&](cairo_t* cr) { drawArm(cr, costume, ArmPart::Upper, false); });
-    art["arm_front_fore"] = cutBone(
-        sheets, sheet, board, kElbowFront,
-        {{lookFrame(costume, "arm_fore"), [&](cairo_t* cr) { drawArm(cr, costume, ArmPart::Fore, false); }},
-         {lookFrame(costume, "arm_peace"),
-          [&](cairo_t* cr) { drawArm(cr, costume, ArmPart::ForePeace, false); }}});
-    one("arm_back_upper", "arm_back_upper", kShoulderBack,
-        [&](cairo_t* cr) { drawArm(cr, costume, ArmPart::Upper, true); });
-    one("arm_back_fore", "arm_back_fore", kElbowBack,
-        [&](cairo_t* cr) { drawArm(cr, costume, ArmPart::Fore, true); });
-    one("leg_front", "leg", kLegFrontPivot, [&](cairo_t* cr) { drawLeg(cr, costume, false); });
-    one("leg_back", "leg_back", kLegBackPivot, [&](cairo_t* cr) { drawLeg(cr, costume, true); });
+    for (const RigBone& b : rigOf(costume)) {
+        if (!b.shared && !b.displays.empty()) {
+            art[b.name] = cutBone(sheets, sheet, board, b.pivot, b.displays);
+        }
+    }
     return art;
 }
 
 std::vector<BoneDef> bonesOf(int costume, const ArtMap& shared, const ArtMap& look) {
-    const Look& l = lookOf(costume);
+    const std::vector<RigBone> rig = rigOf(costume);
+    std::map<std::string, Pt> pivots;
     std::vector<BoneDef> bones;
-    auto art = [&](const std::string& name) -> const BoneArt* {
-        if (const auto it = look.find(name); it != look.end()) {
-            return &it->second;
+    for (const RigBone& r : rig) {
+        pivots[r.name] = r.pivot;
+        if (!r.inArmature) {
+            continue;
         }
-        if (const auto it = shared.find(name); it != shared.end()) {
-            return &it->second;
-        }
-        return nullptr;
-    };
-    auto add = [&](const std::string& name, const std::string& parent, Pt pivot, Pt parentPivot, int z) {
+        const Pt parentPivot = r.parent.empty() ? Pt{0, 0} : pivots.at(r.parent);
         BoneDef b;
-        b.name = name;
-        b.parent = parent;
-        b.z = z;
-        b.x = pivot.x - parentPivot.x;
-        b.y = pivot.y - parentPivot.y;
-        if (const BoneArt* a = art(name)) {
-            b.displays = a->displays;
-            b.anchorX = a->anchorX;
-            b.anchorY = a->anchorY;
+        b.name = r.name;
+        b.parent = r.parent;
+        b.z = r.z;
+        b.x = r.pivot.x - parentPivot.x;
+        b.y = r.pivot.y - parentPivot.y;
+        b.rotation = r.rotation;
+        b.display = r.display;
+        const ArtMap& from = r.shared ? shared : look;
+        if (const auto it = from.find(r.name); it != from.end()) {
+            b.displays = it->second.displays;
+            b.anchorX = it->second.anchorX;
+            b.anchorY = it->second.anchorY;
         }
-        bones.push_back(b);
-        return &bones.back();
-    };
-    const Pt origin{0, 0};
-    add("shadow", "", {0, 5}, origin, 0);
-    add("root", "", kRootPivot, origin, 0);
-    auto* body = add("body", "root", kBodyPivot, kRootPivot, 7);
-    if (l.plain) {
-        body->rotation = -3;
-    }
-    add("leg_back", "root", kLegBackPivot, kRootPivot, 4);
-    add("leg_front", "root", kLegFrontPivot, kRootPivot, 5);
-    add("skirt", "body", kWaistPivot, kBodyPivot, 6);
-    const ArmRest back = armRest(costume, false);
-    const ArmRest front = armRest(costume, true);
-    add("arm_back_upper", "body", kShoulderBack, kBodyPivot, 8)->rotation = back.upper;
-    add("arm_back_fore", "arm_back_upper", kElbowBack, kShoulderBack, 11)->rotation = back.fore;
-    add("arm_front_upper", "body", kShoulderFront, kBodyPivot, 16)->rotation = front.upper;
-    add("arm_front_fore", "arm_front_upper", kElbowFront, kShoulderFront, 16)->rotation = front.fore;
-    auto* prop = add("prop", "arm_front_fore", kHandFront, kElbowFront, 18);
-    prop->display = l.bouquet ? kPropBouquet : -1;
-    prop->rotation = -(front.upper + front.fore);
-    auto* head = add("head", "body", kNeckPivot, kBodyPivot, 10);
-    if (l.plain) {
-        head->rotation = -5;
-    }
-    add("hair_back", "head", kHeadCentre, kNeckPivot, 1);
-    add("tail_back", "head", tailPivot(l, false), kNeckPivot, 2);
-    add("tail_front", "head", tailPivot(l, true), kNeckPivot, tailOverBody(l) ? 9 : 2);
-    add("blush", "head", {-4, 209}, kNeckPivot, 11)->display = l.restBlush;
-    add("eyes", "head", kEyesCentre, kNeckPivot, 12);
-    add("mouth", "head", kMouthCentre, kNeckPivot, 12)->display = l.restMouth;
-    if (l.glasses) {
-        add("glasses", "head", kEyesCentre, kNeckPivot, 13);
-    }
-    add("hair_front", "head", kHeadCentre, kNeckPivot, 14);
-    add("brows", "head", {-4, 242}, kNeckPivot, 15)->display = -1;
-    add("fx", "head", kHeadCentre, kNeckPivot, 19)->display = -1;
-    for (BoneDef& b : bones) {
         if (b.displays.empty()) {
             b.display = 0;  // nothing to show: the writer leaves it out
         }
+        bones.push_back(b);
     }
     return bones;
 }

@@ -1,5 +1,8 @@
 #include "tools/art/hud_kit.h"
 
+#include "tools/art/heroine_figure.h"
+#include "tools/art/heroine_rig.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -81,18 +84,24 @@ void glossyCircle(Canvas& c, double cx, double cy, double r, const Rgba& base, b
 }
 
 void captionText(Canvas& c, const std::string& utf8, double x, double baseline, double size, const Rgba& fill,
-                 const Rgba& outline, double outlineWidth) {
+                 const Rgba& outline, double outlineWidth, artkit::Spacing spacing) {
+    // Evenly spaced letters keep their gap between the outlines, not under them.
+    const double gap = artkit::kEvenGap + outlineWidth / std::max(size, 1.0);
     artkit::TextStyle shadow{.size = size,
                              .color = outline.shade(-0.3).withAlpha(0.35),
                              .align = artkit::Align::Center,
                              .outline = outlineWidth,
-                             .outlineColor = outline.shade(-0.3).withAlpha(0.35)};
+                             .outlineColor = outline.shade(-0.3).withAlpha(0.35),
+                             .spacing = spacing,
+                             .gap = gap};
     c.text(utf8, x, baseline + 2, shadow);
     artkit::TextStyle main{.size = size,
                            .color = fill,
                            .align = artkit::Align::Center,
                            .outline = outlineWidth,
-                           .outlineColor = outline};
+                           .outlineColor = outline,
+                           .spacing = spacing,
+                           .gap = gap};
     c.text(utf8, x, baseline, main);
 }
 
@@ -345,117 +354,31 @@ void iconMovie(Canvas& c, double cx, double cy, double s, const Rgba& fill, cons
 // ---- figures ---------------------------------------------------------------
 
 void plainGirl(Canvas& c, double cx, double feetY, double height, Mood mood) {
-    cairo_t* cr = c.cr();
-    const double u = height / 100.0;  // one hundredth of her height
-    const Rgba hair = Rgba::hex(0x4a3428);
-    const Rgba suit = Rgba::hex(0x9aa88a);
-    const Rgba suitDark = suit.shade(-0.25);
-    const Rgba ink = Rgba::hex(0x4a2c22);
-    const double headR = 17 * u;
-    const double headY = feetY - 78 * u;
-
-    // Ponytail behind.
-    c.ellipse(cx + 15 * u, headY + 14 * u, 6 * u, 11 * u);
-    c.fill(hair);
-    // Legs.
-    c.roundedRect(cx - 11 * u, feetY - 30 * u, 9 * u, 28 * u, 4 * u);
-    c.fill(suitDark);
-    c.roundedRect(cx + 2 * u, feetY - 30 * u, 9 * u, 28 * u, 4 * u);
-    c.fill(suitDark);
-    c.ellipse(cx - 7 * u, feetY - 2 * u, 7 * u, 3.5 * u);
-    c.fill(pal::kWhite.shade(-0.1));
-    c.ellipse(cx + 7 * u, feetY - 2 * u, 7 * u, 3.5 * u);
-    c.fill(pal::kWhite.shade(-0.1));
-    // Baggy jacket.
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 12 * u, headY + 15 * u);
-    cairo_curve_to(cr, cx - 22 * u, headY + 20 * u, cx - 22 * u, feetY - 32 * u, cx - 19 * u, feetY - 26 * u);
-    cairo_line_to(cr, cx + 19 * u, feetY - 26 * u);
-    cairo_curve_to(cr, cx + 22 * u, feetY - 32 * u, cx + 22 * u, headY + 20 * u, cx + 12 * u, headY + 15 * u);
-    cairo_close_path(cr);
-    c.stroke(ink, 1.6 * u, true);
-    c.fill(suit);
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx, headY + 17 * u);
-    cairo_line_to(cr, cx, feetY - 27 * u);
-    c.stroke(suitDark, 1.2 * u);
-    // Arms (down, or a fist up when determined).
-    if (mood == Mood::Determined) {
-        c.roundedRect(cx + 13 * u, headY + 2 * u, 8 * u, 24 * u, 4 * u);
-        c.fill(suitDark);
-        c.ellipse(cx + 17 * u, headY, 5 * u, 5 * u);
-        c.fill(pal::kSkin);
-    } else {
-        c.roundedRect(cx + 15 * u, headY + 20 * u, 7 * u, 24 * u, 3.5 * u);
-        c.fill(suitDark);
-    }
-    c.roundedRect(cx - 22 * u, headY + 20 * u, 7 * u, 24 * u, 3.5 * u);
-    c.fill(suitDark);
-    // Head.
-    c.ellipse(cx, headY, headR, headR * 1.02);
-    c.stroke(ink, 1.4 * u, true);
-    c.fill(pal::kSkin);
-    // Hair: a heavy fringe.
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, headY - 1 * u, headR + 1.5 * u, M_PI * 0.95, M_PI * 2.05);
-    cairo_curve_to(cr, cx + 10 * u, headY - 9 * u, cx - 8 * u, headY - 6 * u, cx - headR - 1 * u,
-                   headY + 2 * u);
-    cairo_close_path(cr);
-    c.fill(hair);
-    // Big round glasses.
-    for (int side = -1; side <= 1; side += 2) {
-        c.ellipse(cx + side * 7.5 * u, headY + 3 * u, 6 * u, 6 * u);
-        c.fill(pal::kWhite.withAlpha(0.55), true);
-        c.stroke(ink, 1.3 * u);
-    }
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 1.5 * u, headY + 3 * u);
-    cairo_line_to(cr, cx + 1.5 * u, headY + 3 * u);
-    c.stroke(ink, 1.1 * u);
-    // Eyes and mouth by mood.
-    for (int side = -1; side <= 1; side += 2) {
-        const double ex = cx + side * 7.5 * u;
-        const double ey = headY + 3.5 * u;
-        if (mood == Mood::Happy) {
-            cairo_new_path(cr);
-            cairo_arc(cr, ex, ey + 1 * u, 2.6 * u, M_PI * 1.1, M_PI * 1.9);
-            c.stroke(ink, 1.2 * u);
-        } else {
-            const double r = mood == Mood::Surprised ? 2.6 * u : 2.0 * u;
-            c.ellipse(ex, ey, r * 0.8, r);
-            c.fill(ink);
-            c.ellipse(ex - 0.6 * u, ey - 0.7 * u, 0.7 * u, 0.7 * u);
-            c.fill(pal::kWhite);
-        }
-    }
-    cairo_new_path(cr);
-    const double my = headY + 11.5 * u;
+    // Each mood is one of her own movements held where it shows best.
+    heroine::Still s;
     switch (mood) {
         case Mood::Sad:
-            cairo_arc(cr, cx, my + 2 * u, 2.5 * u, M_PI * 1.15, M_PI * 1.85);
-            c.stroke(ink, 1.1 * u);
+            s.movement = "4";
+            s.frame = 0;
             break;
         case Mood::Surprised:
-            c.ellipse(cx, my, 1.8 * u, 2.3 * u);
-            c.fill(Rgba::hex(0xc0505a));
+            s.movement = "2";
+            s.frame = 16;
             break;
         case Mood::Determined:
-            cairo_move_to(cr, cx - 3 * u, my);
-            cairo_line_to(cr, cx + 3 * u, my);
-            c.stroke(ink, 1.3 * u);
+            s.movement = "9";
+            s.frame = 60;
+            s.eyes = heroine::kEyeOpen;
+            s.brows = heroine::kBrowAngry;
+            s.mouth = heroine::kMouthFlat;
             break;
         case Mood::Happy:
-            cairo_arc(cr, cx, my - 1 * u, 3 * u, 0.1 * M_PI, 0.9 * M_PI);
-            c.stroke(ink, 1.2 * u);
+            s.movement = "1";
+            s.frame = 22;
             break;
     }
-    // Cheeks.
-    if (mood == Mood::Happy || mood == Mood::Determined) {
-        c.ellipse(cx - 12 * u, headY + 9 * u, 3 * u, 1.8 * u);
-        c.fill(pal::kPink.withAlpha(0.6));
-        c.ellipse(cx + 12 * u, headY + 9 * u, 3 * u, 1.8 * u);
-        c.fill(pal::kPink.withAlpha(0.6));
-    }
+    s.fx = -1;
+    heroine::paintHeroine(c, cx, feetY, height, 0, s);
 }
 
 void classmate(Canvas& c, double cx, double feetY, double height, const Rgba& hair, const Rgba& dress,

@@ -54,7 +54,7 @@ void glossyCircle(Canvas& c, double cx, double cy, double r, const Rgba& base, b
 
 // Text with a coloured outline and a faint drop shadow, centred on x.
 void captionText(Canvas& c, const std::string& utf8, double x, double baseline, double size, const Rgba& fill,
-                 const Rgba& outline, double outlineWidth);
+                 const Rgba& outline, double outlineWidth, artkit::Spacing spacing = artkit::Spacing::Font);
 
 // Starts a heart path that fills the box (x, y, w, h) exactly.
 void heartInBox(Canvas& c, double x, double y, double w, double h);
@@ -78,8 +78,9 @@ void iconMovie(Canvas& c, double cx, double cy, double s, const Rgba& fill, cons
 
 // ---- the heroine, simply drawn (opening pages) ---------------------------
 enum class Mood { Sad, Surprised, Determined, Happy };
-// Her plain look (glasses, low ponytail, baggy track suit), standing, about
-// `height` pixels tall with her feet at (cx, feetY).
+// The heroine in her plain look (glasses, low ponytail, baggy track suit),
+// painted by her own figure painter, `height` pixels tall with her feet at
+// (cx, feetY).
 void plainGirl(Canvas& c, double cx, double feetY, double height, Mood mood);
 // A passer-by silhouette (a popular classmate), feet at (cx, feetY).
 void classmate(Canvas& c, double cx, double feetY, double height, const Rgba& hair, const Rgba& dress,

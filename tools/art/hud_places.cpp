@@ -544,13 +544,16 @@ Canvas splash() {
     }
     // The title: a big heart behind the letters.
     glossyHeart(c, 320, 500, 380, Rgba::hex(0xffb3cc));
-    captionText(c, "glowup", 320, 556, 116, pal::kWhite, pal::kDeepPink, 9);
+    captionText(c, "glowup", 320, 556, 116, pal::kWhite, pal::kDeepPink, 9, artkit::Spacing::Even);
     sparkle(c, 520, 440, 26, pal::kLemon);
     sparkle(c, 140, 600, 18, pal::kWhite);
-    captionText(c, "グロウアップ", 320, 660, 40, pal::kDeepPink, pal::kWhite, 5);
+    captionText(c, "グロウアップ", 320, 660, 40, pal::kDeepPink, pal::kWhite, 5, artkit::Spacing::Even);
     artkit::TextStyle sub{.size = 24, .color = pal::kInk, .align = artkit::Align::Center};
     c.text("じみ子の わたしが モテ子になるまで", 320, 720, sub);
-    artkit::TextStyle foot{.size = 18, .color = pal::kInk.withAlpha(0.7), .align = artkit::Align::Center};
+    artkit::TextStyle foot{.size = 18,
+                           .color = pal::kInk.withAlpha(0.7),
+                           .align = artkit::Align::Center,
+                           .spacing = artkit::Spacing::Even};
     c.text("glowup project", 320, 1080, foot);
     return c;
 }

@@ -161,7 +161,7 @@ Canvas openingBackdrop() {
 Canvas openingText() {
     Canvas c(580, 190);
     captionText(c, "ひよりの", 290, 56, 40, pal::kWhite, pal::kDeepPink, 5);
-    captionText(c, "グロウアップ", 290, 140, 76, pal::kWhite, pal::kDeepPink, 8);
+    captionText(c, "グロウアップ", 290, 140, 76, pal::kWhite, pal::kDeepPink, 8, artkit::Spacing::Even);
     captionText(c, "はじまり！", 440, 180, 30, pal::kDeepPink, pal::kWhite, 4);
     sparkle(c, 548, 50, 18, pal::kLemon);
     sparkle(c, 34, 120, 14, pal::kWhite);
@@ -271,7 +271,11 @@ Canvas comic3() {
     c.fillVertical(pal::kWhite, pal::kBlush, -86, 92);
     glossyHeart(c, 0, -34, 58, pal::kDeepPink);
     c.text("グロウアップ", 0, 16,
-           artkit::TextStyle{.size = 19, .color = pal::kDeepPink, .outline = 2, .outlineColor = pal::kWhite});
+           artkit::TextStyle{.size = 19,
+                             .color = pal::kDeepPink,
+                             .outline = 2,
+                             .outlineColor = pal::kWhite,
+                             .spacing = artkit::Spacing::Even});
     c.roundedRect(-54, 30, 108, 50, 10);
     c.fill(pal::kWhite, true);
     c.stroke(pal::kPink, 2);

@@ -128,22 +128,11 @@ void crowdHead(cairo_t* cr, double cx, double cy, double s, const Rgba& c) {
     fill(cr, c);
 }
 
-// The heroine standing with her feet centred on (cx, footY), `height` tall.
-void heroine(artkit::ArtContext& ctx, Canvas& c, double cx, double footY, double height, int costume,
-             bool mirror = false) {
-    constexpr int kMargin = 4;
-    if (auto fig = screens::composeArmature(ctx, costume, height, kMargin)) {
-        cairo_t* cr = c.cr();
-        Saved keep(cr);
-        cairo_translate(cr, cx, footY);
-        if (mirror) {
-            cairo_scale(cr, -1, 1);
-        }
-        c.paint(*fig, -fig->width() / 2.0 + (mirror ? 0 : 0), -fig->height() + kMargin);
-        return;
-    }
-    screens::drawGirl(c, cx, footY, height, costume, screens::Pose::Stand, screens::Mood::Smile,
-                      mirror ? -1 : 1);
+// The heroine standing with her feet centred on (cx, footY), `height` tall,
+// in her own rest pose or `still`.
+void standing(Canvas& c, double cx, double footY, double height, int costume,
+              const heroine::Still& still = {}, bool faceRight = false) {
+    heroine::paintHeroine(c, cx, footY, height, costume, still, faceRight);
 }
 
 // Paints a person of the cast scaled, feet on (cx, footY).
@@ -664,7 +653,7 @@ Canvas endingBackdrop() {
     return c;
 }
 
-Canvas filmSet(artkit::ArtContext& ctx) {
+Canvas filmSet() {
     Canvas c(kW, 860);
     cairo_t* cr = c.cr();
     gradientRect(cr, 0, 0, kW, 860, {Rgba::hex(0x3a4470), Rgba::hex(0x5a6090)});
@@ -698,7 +687,7 @@ Canvas filmSet(artkit::ArtContext& ctx) {
     // Floor.
     gradientRect(cr, 0, 610, kW, 250, {Rgba::hex(0x4a4060), Rgba::hex(0x2e2840)});
     // The heroine acting on the set, in her plain look.
-    heroine(ctx, c, 420, 760, 420, 0);
+    standing(c, 420, 760, 420, 0, screens::stillOf(screens::Pose::Stand, screens::Mood::Smile));
     // The camera on its tripod, and the director shouting through her megaphone.
     person(c, cast::Person::Arisugawa, cast::Expr::Grin, cast::Variant::Plain, 120, 880, 0.78);
     {
@@ -753,7 +742,7 @@ Canvas filmSet(artkit::ArtContext& ctx) {
     return c;
 }
 
-Canvas proposal(artkit::ArtContext& ctx) {
+Canvas proposal() {
     Canvas c(kW, 860);
     cairo_t* cr = c.cr();
     gradientRect(cr, 0, 0, kW, 860, {Rgba::hex(0x0f1848), Rgba::hex(0x2a3580), Rgba::hex(0x5a4a8a)});
@@ -788,7 +777,7 @@ Canvas proposal(artkit::ArtContext& ctx) {
     gradientRect(cr, 0, 600, kW, 260, {Rgba::hex(0x3a2f5a), Rgba::hex(0x241c3a)});
     // He holds out the ring; she, in her goldfish yukata, looks at him.
     person(c, cast::Person::Yuto, cast::Expr::Shy, cast::Variant::Yukata, 190, 900, 0.95);
-    heroine(ctx, c, 470, 830, 560, 5);
+    standing(c, 470, 830, 560, 5, screens::stillOf(screens::Pose::Hold, screens::Mood::Shy));
     for (int i = 0; i < 6; ++i) {
         cast::heartIcon(cr, 300 + (i % 3) * 40, 260 + (i / 3) * 50 + (i % 2) * 14, 18 + (i % 3) * 4,
                         Rgba::hex(0xff8fb1), 2);
@@ -796,7 +785,7 @@ Canvas proposal(artkit::ArtContext& ctx) {
     return c;
 }
 
-Canvas mangaPage(artkit::ArtContext& ctx) {
+Canvas mangaPage() {
     Canvas c(600, 540);
     cairo_t* cr = c.cr();
     // The open magazine: two pages and the shadow of the spine.
@@ -831,7 +820,7 @@ Canvas mangaPage(artkit::ArtContext& ctx) {
             fill(cr, Rgba::hex(0xfff1a8));
         }
         // The manga's heroine: ひより in her lolita dress.
-        heroine(ctx, c, 155, 500, 440, 6);
+        standing(c, 155, 500, 440, 6, screens::stillOf(screens::Pose::Peace, screens::Mood::Joy));
     }
     cairo_rectangle(cr, 20, 20, 270, 492);
     stroke(cr, Rgba::hex(0x6d3c2c), 3);

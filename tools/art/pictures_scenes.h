@@ -4,7 +4,6 @@
 // talk, the backdrop of the ending stills, the two ending scenes no other
 // part shows, and the manga page of chapter 6.
 
-#include "tools/artkit/art_context.h"
 #include "tools/artkit/canvas.h"
 
 namespace art::pictures {
@@ -19,12 +18,11 @@ artkit::Canvas concertHall();
 // 640 x 1136: pale pink to white with sparkles.
 artkit::Canvas endingBackdrop();
 
-// 640 x 860 ending scenes with the heroine (drawn from her armature when the
-// heroine's sheets are in this run).
-artkit::Canvas filmSet(artkit::ArtContext& ctx);
-artkit::Canvas proposal(artkit::ArtContext& ctx);
+// 640 x 860 ending scenes with the heroine, painted by her own figure painter.
+artkit::Canvas filmSet();
+artkit::Canvas proposal();
 
 // 600 x 540: the open manga magazine with the prize-winning colour page.
-artkit::Canvas mangaPage(artkit::ArtContext& ctx);
+artkit::Canvas mangaPage();
 
 }  // namespace art::pictures

@@ -30,16 +30,17 @@ Rgba costumeColor(int id) {
     return kColors[id < 0 || id > 13 ? 0 : id];
 }
 
-// The heroine as the closet shows her: her real armature when it has been
-// drawn in this run, else the vector figure.
-Canvas figure(artkit::ArtContext& ctx, int id, int w, int h) {
+// The heroine as the closet shows her: her rest pose, as tall as the slot
+// allows and narrow enough to fit it.
+Canvas figure(int id, int w, int h) {
     Canvas c(w, h);
-    if (std::optional<Canvas> real = composeArmature(ctx, id, h - 6)) {
-        const double scale = std::min(1.0, (w - 4.0) / real->width());
-        c.paint(*real, (w - real->width() * scale) / 2, h - real->height() * scale, scale);
-    } else {
-        drawGirl(c, w / 2.0, h - 4, h - 10, id, Pose::Stand, Mood::Smile);
-    }
+    const heroine::Still rest;
+    const heroine::Box box = heroine::figureBounds(id, rest);
+    const double fullHeight = h - 6.0;
+    const double scale = std::min(fullHeight / (box.y1 - box.y0), (w - 4.0) / std::max(box.x1 - box.x0, 1.0));
+    // Centred on her ink, her soles on the slot's floor.
+    const double cx = w / 2.0 - (box.x0 + box.x1) / 2 * scale;
+    heroine::paintHeroine(c, cx, h - 2 + box.y0 * scale, heroine::kFigureHeight * scale, id, rest);
     return c;
 }
 
@@ -77,8 +78,8 @@ Canvas slotCard() {
     return c;
 }
 
-Canvas lockedFigure(artkit::ArtContext& ctx, int id) {
-    Canvas shape = figure(ctx, id, 170, 180);
+Canvas lockedFigure(int id) {
+    Canvas shape = figure(id, 170, 180);
     Canvas c(170, 180);
     cairo_t* cr = c.cr();
     // A soft lavender silhouette of the look, with a question mark.
@@ -146,8 +147,8 @@ void drawCloset(artkit::ArtContext& ctx) {
     for (int id = 1; id <= 13; ++id) {
         sheets.add(kSheet, printed("okigaename_%d.png", id),
                    namePlate(costumeName(id), costumeColor(id), 222, 46, 22));
-        sheets.add(kSheet, printed("okigae_%d.png", id), figure(ctx, id, 170, 180));
-        sheets.add(kSheet, printed("okigae_%doff.png", id), lockedFigure(ctx, id));
+        sheets.add(kSheet, printed("okigae_%d.png", id), figure(id, 170, 180));
+        sheets.add(kSheet, printed("okigae_%doff.png", id), lockedFigure(id));
         sheets.add(kSheet, printed("hime_name_%d.png", id),
                    namePlate(costumeName(id), costumeColor(id), 340, 64, 32));
     }

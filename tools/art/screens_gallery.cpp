@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -46,7 +47,7 @@ Canvas illustrationThumb(const Canvas& still) {
     return framed(art);
 }
 
-Canvas storyPicture(int costume, const Rgba& tone, Mood mood, int seed) {
+Canvas storyPicture(int entry, const Rgba& tone, int seed) {
     Canvas art(kPicW, kPicH);
     cairo_t* cr = art.cr();
     cairo_rectangle(cr, 0, 0, kPicW, kPicH);
@@ -66,7 +67,7 @@ Canvas storyPicture(int costume, const Rgba& tone, Mood mood, int seed) {
         sparkle(art, rnd.range(10, kPicW - 10), rnd.range(10, kPicH - 10), rnd.range(12, 22),
                 pal::kWhite.withAlpha(0.85));
     }
-    drawGirlBust(art, kPicW / 2.0, 112, 124, costume, mood);
+    heroine::paintHeroine(art, std::max(entry, 0), storyEntryFigure(entry));
     return framed(art);
 }
 
@@ -126,6 +127,13 @@ Canvas shareButton(const std::string& text, const Rgba& color, bool pressed) {
 
 }  // namespace
 
+heroine::Placement storyEntryFigure(int entry) {
+    // The opening is shy, the tutorial and the even chapters smile, the odd
+    // ones beam.
+    const Mood mood = entry < 0 ? Mood::Shy : entry % 2 == 1 ? Mood::Joy : Mood::Smile;
+    return heroine::bustAt(kPicW / 2.0, 100, 118, stillOf(Pose::Stand, mood));
+}
+
 void drawGallery(artkit::ArtContext& ctx) {
     auto& sheets = ctx.sheets();
     sheets.declare(kSheet);
@@ -143,13 +151,12 @@ void drawGallery(artkit::ArtContext& ctx) {
     }
     // Story entries: the opening, the tutorial and chapters 1..13 (chapter n
     // is worn as costume n).
-    sheets.add(kSheet, "story_op.png", storyPicture(0, Rgba::hex(0x8fa8c8), Mood::Shy, 1));
-    sheets.add(kSheet, "story_tutorial.png", storyPicture(0, Rgba::hex(0x7fd4b4), Mood::Smile, 2));
+    sheets.add(kSheet, "story_op.png", storyPicture(-1, Rgba::hex(0x8fa8c8), 1));
+    sheets.add(kSheet, "story_tutorial.png", storyPicture(0, Rgba::hex(0x7fd4b4), 2));
     static const unsigned kTones[13] = {0x5f74b8, 0x6f8fcf, 0xff8fb1, 0x4fbf95, 0x5566aa, 0xb89aff, 0xff6fa5,
                                         0xd98a6a, 0x4a5aa0, 0xff7fa8, 0xf0a020, 0xd03a52, 0xe0a0b8};
     for (int n = 1; n <= 13; ++n) {
-        sheets.add(kSheet, printed("story_%02d.png", n),
-                   storyPicture(n, Rgba::hex(kTones[n - 1]), n % 2 ? Mood::Joy : Mood::Smile, 10 + n));
+        sheets.add(kSheet, printed("story_%02d.png", n), storyPicture(n, Rgba::hex(kTones[n - 1]), 10 + n));
     }
     sheets.add(kSheet, "gallery_lock.png", lockedPicture());
     sheets.add(kSheet, "gallery_slot.png", slotCard());

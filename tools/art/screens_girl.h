@@ -1,36 +1,16 @@
 #pragma once
 
-// The heroine as the shop, closet and gallery pictures show her: a small
-// chibi figure drawn in vector strokes (for stills and thumbnails), one look
-// per costume 0..13, and a composer that paints her real armature's rest pose
-// from the heroine sheets when they have been drawn in the same run.
+// How the pictures (closet, gallery, stills, share cards, story scenes) pose
+// the heroine: a few poses and moods named for them, each one of her own
+// movements held at a frame (tools/art/heroine_figure.h paints her).
 
-#include "tools/artkit/art_context.h"
-#include "tools/artkit/canvas.h"
-
-#include <optional>
+#include "tools/art/heroine_figure.h"
 
 namespace art::screens {
 
-enum class Pose { Stand, Wave, Cheer, Hold };
+enum class Pose { Stand, Wave, Cheer, Hold, Peace, Heart };
 enum class Mood { Smile, Joy, Shy };
 
-// Draws her standing with her feet centred on (cx, footY), `height` pixels
-// from the top of her head to her soles, in costume `costume` (0..13).
-// `facing` -1 mirrors her (she looks to the left by default).
-void drawGirl(artkit::Canvas& c, double cx, double footY, double height, int costume, Pose pose = Pose::Stand,
-              Mood mood = Mood::Smile, double facing = 1);
-
-// Her bust only (head and shoulders), centred on (cx, cy) = the middle of
-// her face, the head `headSize` pixels across.
-void drawGirlBust(artkit::Canvas& c, double cx, double cy, double headSize, int costume,
-                  Mood mood = Mood::Smile);
-
-// The rest pose of the armature "Chara%02d" (costume id) painted from the
-// frames already added to the sheet set, scaled to `height` pixels tall, on a
-// transparent canvas of its own bounds plus `margin`. Empty when that
-// armature file has not been written in this run or names no frame of the set.
-std::optional<artkit::Canvas> composeArmature(artkit::ArtContext& ctx, int costume, double height,
-                                              int margin = 4);
+heroine::Still stillOf(Pose pose, Mood mood);
 
 }  // namespace art::screens

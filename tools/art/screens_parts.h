@@ -3,6 +3,7 @@
 // The pieces of the coin shop, closet and gallery art, one function per
 // screen; screens.cpp runs them in order.
 
+#include "tools/art/heroine_figure.h"
 #include "tools/artkit/art_context.h"
 #include "tools/artkit/canvas.h"
 #include "tools/artkit/color.h"
@@ -39,6 +40,11 @@ void drawCloset(artkit::ArtContext& ctx);
 // Sheet "panels/gallery.plist" (entries, labels, tabs, views), the gallery
 // backgrounds and the illustration pictures.
 void drawGallery(artkit::ArtContext& ctx);
+
+// Where the gallery's story entry `entry` (-1 the opening, 0 the tutorial,
+// 1..13 the chapters, each worn as its costume; the opening and the tutorial
+// in her plain look 0) shows the heroine in its 228 x 196 picture.
+heroine::Placement storyEntryFigure(int entry);
 
 // Costume names, 1..13 (the names the closet texts use).
 const std::string& costumeName(int costume);

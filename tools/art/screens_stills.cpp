@@ -1,5 +1,6 @@
 #include "tools/art/screens_stills.h"
 
+#include "tools/art/cast_parts.h"
 #include "tools/art/screens_draw.h"
 #include "tools/art/screens_girl.h"
 #include "tools/art/screens_parts.h"
@@ -41,7 +42,7 @@ const Moment& momentOf(int n) {
          "夏の夜"},
         {Rgba::hex(0xd8f4e4), Rgba::hex(0xffe8f0), Rgba::hex(0xa8dcb8), Pose::Hold, Mood::Smile,
          "お茶会たのしいね♪", "のんびりお茶会"},
-        {Rgba::hex(0xffb8d8), Rgba::hex(0xffe6a8), Rgba::hex(0xf4a0c0), Pose::Wave, Mood::Smile, "盛れてる☆",
+        {Rgba::hex(0xffb8d8), Rgba::hex(0xffe6a8), Rgba::hex(0xf4a0c0), Pose::Peace, Mood::Joy, "盛れてる☆",
          "自撮りでキメ顔"},
         {Rgba::hex(0xcfe4f8), Rgba::hex(0xf4e8f0), Rgba::hex(0xc8a88a), Pose::Hold, Mood::Joy, "あまーい♪",
          "冬のカフェ"},
@@ -53,7 +54,7 @@ const Moment& momentOf(int n) {
          "トップアイドル誕生！"},
         {Rgba::hex(0x1a1a3a), Rgba::hex(0x6a3a5a), Rgba::hex(0x3a2a4a), Pose::Wave, Mood::Smile, "",
          "レッドカーペットの女王"},
-        {Rgba::hex(0xfff4f8), Rgba::hex(0xffe0ea), Rgba::hex(0xf4e4d8), Pose::Hold, Mood::Joy, "",
+        {Rgba::hex(0xfff4f8), Rgba::hex(0xffe0ea), Rgba::hex(0xf4e4d8), Pose::Stand, Mood::Joy, "",
          "しあわせな花嫁"},
     };
     return kMoments[n < 1 || n > 13 ? 0 : n - 1];
@@ -251,6 +252,22 @@ void props(Canvas& c, int n) {
     }
 }
 
+// ゆうと in his white tuxedo beside the bride, his feet on her floor line,
+// a head taller than her.
+void groom(Canvas& c, const heroine::Placement& bride) {
+    const Canvas fig = cast::drawPerson(cast::Person::Yuto, cast::Expr::Smile, cast::Variant::Tuxedo);
+    const double scale = bride.height * 1.12 / fig.height();
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, 190 - fig.width() * scale / 2,
+                    bride.footY + bride.height * 0.02 - fig.height() * scale);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, fig.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 void bubble(Canvas& c, const std::string& text) {
     cairo_t* cr = c.cr();
     const double w = std::max(280.0, c.textWidth(text, 40) + 80);
@@ -274,11 +291,25 @@ void bubble(Canvas& c, const std::string& text) {
 
 }  // namespace
 
+heroine::Placement stillFigure(int n, int height) {
+    const Moment& m = momentOf(n);
+    const bool shortPicture = height < 1136;
+    // Shorter pictures show the same scene raised, her feet near the bottom.
+    const double lift = shortPicture ? 200 : 0;
+    heroine::Placement at;
+    // The bride stands to the right of her groom; the mirror scene leaves
+    // room for the mirror.
+    at.cx = n == 1 ? 260 : n == 13 ? 410 : 320;
+    at.footY = (shortPicture ? 1000 : 1040) - lift;
+    at.height = shortPicture ? 600 : 760;
+    at.still = stillOf(m.pose, m.mood);
+    return at;
+}
+
 Canvas drawStill(int n, int height) {
     const Moment& m = momentOf(n);
     Canvas c(640, height);
     cairo_t* cr = c.cr();
-    // Shorter pictures show the same scene raised, her feet near the bottom.
     const double lift = height < 1136 ? 200 : 0;
     cairo_save(cr);
     cairo_translate(cr, 0, -lift);
@@ -287,9 +318,14 @@ Canvas drawStill(int n, int height) {
     if (n == 3) {
         props(c, n);
     }
-    // The costume of illustration n is costume n.
-    const bool shortPicture = height < 1136;
-    drawGirl(c, n == 1 ? 260 : 320, shortPicture ? 1000 : 1040, shortPicture ? 600 : 760, n, m.pose, m.mood);
+    // The costume of illustration n is costume n; the scene is drawn lifted,
+    // so her place (in the picture's pixels) is lowered back into it.
+    heroine::Placement at = stillFigure(n, height);
+    at.footY += lift;
+    if (n == 13) {
+        groom(c, at);
+    }
+    heroine::paintHeroine(c, n, at);
     if (n != 3) {
         props(c, n);
     }

@@ -127,21 +127,38 @@ double Canvas::textWidth(const std::string& utf8, double size) const {
     return extents.x_advance;
 }
 
+double Canvas::textWidth(const std::string& utf8, const TextStyle& style) const {
+    cairo_save(cr_);
+    cairo_set_font_face(cr_, gameFontFace());
+    cairo_set_font_size(cr_, style.size);
+    const TextRun run = layoutRun(cairo_get_scaled_font(cr_), utf8, style.size, style.spacing, style.gap);
+    cairo_restore(cr_);
+    return style.spacing == Spacing::Even ? run.inkRight - run.inkLeft : run.advance;
+}
+
 void Canvas::text(const std::string& utf8, double x, double baselineY, const TextStyle& style) {
     cairo_save(cr_);
     cairo_set_font_face(cr_, gameFontFace());
     cairo_set_font_size(cr_, style.size);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr_, utf8.c_str(), &extents);
-    double startX = x;
+    const TextRun run = layoutRun(cairo_get_scaled_font(cr_), utf8, style.size, style.spacing, style.gap);
+    // The letters are placed as one run: by the pen for running text, by the
+    // ink for Even titles, so a centred title is centred on what shows.
+    const bool byInk = style.spacing == Spacing::Even;
+    const double left = byInk ? run.inkLeft : 0;
+    const double width = byInk ? run.inkRight - run.inkLeft : run.advance;
+    double startX = x - left;
     if (style.align == Align::Center) {
-        startX = x - extents.x_advance / 2;
+        startX = x - left - width / 2;
     } else if (style.align == Align::Right) {
-        startX = x - extents.x_advance;
+        startX = x - left - width;
+    }
+    std::vector<cairo_glyph_t> glyphs;
+    glyphs.reserve(run.glyphs.size());
+    for (const GlyphPlace& g : run.glyphs) {
+        glyphs.push_back({g.index, startX + g.x, baselineY});
     }
     cairo_new_path(cr_);
-    cairo_move_to(cr_, startX, baselineY);
-    cairo_text_path(cr_, utf8.c_str());
+    cairo_glyph_path(cr_, glyphs.data(), static_cast<int>(glyphs.size()));
     if (style.outline > 0) {
         setColor(style.outlineColor);
         cairo_set_line_width(cr_, style.outline * 2);

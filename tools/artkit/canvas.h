@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/artkit/color.h"
+#include "tools/artkit/text_run.h"
 
 #include <string>
 
@@ -18,6 +19,9 @@ struct TextStyle {
     // An outline drawn under the letters (0: none), for captions on pictures.
     double outline = 0;
     Rgba outlineColor = palette::kWhite;
+    // How the letters are spaced; an Even run is aligned on its ink.
+    Spacing spacing = Spacing::Font;
+    double gap = kEvenGap;  // ems between inks, for Even spacing
 };
 
 // A transparent ARGB picture to draw on with cairo (y down, pixels), with
@@ -55,6 +59,9 @@ public:
     void textInBox(const std::string& utf8, double x, double y, double w, double h, const TextStyle& style);
     // The advance width of a line at a size.
     double textWidth(const std::string& utf8, double size) const;
+    // The width `text` gives the line in `style`: its advance, or its ink for
+    // Even spacing.
+    double textWidth(const std::string& utf8, const TextStyle& style) const;
 
     // Draws another canvas with its top left at (x, y), scaled.
     void paint(const Canvas& other, double x, double y, double scale = 1.0, double alpha = 1.0);
