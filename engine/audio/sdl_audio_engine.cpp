@@ -141,7 +141,9 @@ struct SdlAudioEngine::Impl {
             return false;
         }
         if ((decoders & MIX_INIT_OGG) == 0) {
-            log::print("audio: OGG decoding is not available ({}); WAV files still play", Mix_GetError());
+            log::print(
+                "audio: OGG decoding is not available ({}); the music stays silent, WAV effects still play",
+                Mix_GetError());
         }
         deviceFrequency = options.frequency;
         deviceFormat = MIX_DEFAULT_FORMAT;

@@ -1,7 +1,7 @@
 // The music and effects the synthesizer wrote into the built asset tree: the
-// table names every sound the game plays, and each file is a WAV that
-// SDL_mixer reads, of a sensible length and level, with loops that join
-// without a click.
+// table names every sound the game plays, and each effect is a WAV that
+// SDL_mixer reads, of a sensible length and level, starting and ending without
+// a click. The tunes are Ogg Vorbis, checked in synth/music_test.cpp.
 
 #include "engine/core/file_system.h"
 
@@ -88,14 +88,14 @@ engine::Value soundTable() {
     return table.value;
 }
 
-TEST(SoundTable, NamesAWavUnderSoundsForEveryIdTheGamePlaysAndNoOther) {
+TEST(SoundTable, NamesAFileUnderSoundsForEveryIdTheGamePlaysAndNoOther) {
     const engine::Value table = soundTable();
     ASSERT_TRUE(table.isMap());
     for (const Expected& sound : kSounds) {
         const engine::Value& file = table[std::to_string(sound.id)];
         ASSERT_TRUE(file.isString()) << "sound " << sound.id;
         const std::string name = file.asString();
-        EXPECT_TRUE(name.starts_with("sounds/") && name.ends_with(".wav")) << name;
+        EXPECT_TRUE(name.starts_with("sounds/") && name.ends_with(sound.music ? ".ogg" : ".wav")) << name;
         EXPECT_TRUE(std::filesystem::is_regular_file(kAssets / name)) << name;
     }
     EXPECT_EQ(table.size(), std::size(kSounds)) << "the table names a sound the game never plays";
@@ -112,25 +112,22 @@ TEST(SoundTable, AllFilesTogetherStayUnderTwelveMegabytes) {
 
 class SoundFile : public ::testing::TestWithParam<Expected> {};
 
+// Effects stay mono (the player pans them) at the mixer's own rate, so
+// nothing is resampled when they are loaded.
 TEST_P(SoundFile, IsMonoPcmOfTheRightLengthAndLevel) {
     const Expected sound = GetParam();
     const Wav wav = readWav(kAssets / soundTable()[std::to_string(sound.id)].asString());
     ASSERT_EQ(wav.error, "");
     EXPECT_EQ(wav.format, 1);
     EXPECT_EQ(wav.channels, 1);
-    EXPECT_EQ(wav.sampleRate, 22050);
+    EXPECT_EQ(wav.sampleRate, 44100);
     EXPECT_EQ(wav.bits, 16);
-    EXPECT_EQ(wav.byteRate, 44100);
+    EXPECT_EQ(wav.byteRate, 88200);
     EXPECT_EQ(wav.blockAlign, 2);
 
-    const double seconds = static_cast<double>(wav.samples.size()) / 22050.0;
-    if (sound.music) {
-        EXPECT_GE(seconds, 8.0);
-        EXPECT_LE(seconds, 20.0);
-    } else {
-        EXPECT_GE(seconds, 0.03);
-        EXPECT_LE(seconds, 3.0);
-    }
+    const double seconds = static_cast<double>(wav.samples.size()) / 44100.0;
+    EXPECT_GE(seconds, 0.03);
+    EXPECT_LE(seconds, 3.0);
 
     int peak = 0;
     for (const std::int16_t s : wav.samples) {
@@ -140,37 +137,23 @@ TEST_P(SoundFile, IsMonoPcmOfTheRightLengthAndLevel) {
     EXPECT_GT(peak, 3277) << "quieter than -20 dBFS";
 }
 
-// A tune's last sample runs on into its first when the music repeats; the
-// step there must be no larger than the ordinary steps of the tune itself,
-// and the join sits near silence. An effect starts and ends at silence.
+// An effect starts and ends at silence.
 TEST_P(SoundFile, StartsAndEndsWithoutAClick) {
     const Expected sound = GetParam();
     const Wav wav = readWav(kAssets / soundTable()[std::to_string(sound.id)].asString());
     ASSERT_EQ(wav.error, "");
     ASSERT_GT(wav.samples.size(), 100u);
-    const int first = wav.samples.front();
-    const int last = wav.samples.back();
-    if (!sound.music) {
-        EXPECT_LE(std::abs(first), 64);
-        EXPECT_LE(std::abs(last), 64);
-        return;
-    }
-    std::vector<int> steps;
-    for (std::size_t i = 1; i < wav.samples.size(); ++i) {
-        steps.push_back(std::abs(wav.samples[i] - wav.samples[i - 1]));
-    }
-    std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() / 2),
-                     steps.end());
-    const int medianStep = steps[steps.size() / 2];
-    EXPECT_LE(std::abs(first - last), std::max(medianStep, 32)) << "loop join " << last << " -> " << first;
-    EXPECT_LE(std::abs(first), 1000);  // -30 dBFS
-    EXPECT_LE(std::abs(last), 1000);
+    EXPECT_LE(std::abs(wav.samples.front()), 64);
+    EXPECT_LE(std::abs(wav.samples.back()), 64);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySound, SoundFile, ::testing::ValuesIn(kSounds),
+// The first seven sounds are the tunes.
+static_assert(kSounds[6].music && !kSounds[7].music);
+
+INSTANTIATE_TEST_SUITE_P(EveryEffect, SoundFile,
+                         ::testing::ValuesIn(std::begin(kSounds) + 7, std::end(kSounds)),
                          [](const ::testing::TestParamInfo<Expected>& param) {
-                             return (param.param.music ? "music_" : "effect_") +
-                                    std::to_string(param.param.id);
+                             return "effect_" + std::to_string(param.param.id);
                          });
 
 }  // namespace

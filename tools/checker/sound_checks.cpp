@@ -5,13 +5,31 @@
 #include "tools/checker/check_context.h"
 #include "tools/checker/data_reader.h"
 #include "tools/checker/requirements.h"
+#include "tools/checker/sound_decode.h"
 #include "tools/checker/sound_file.h"
 
 #include <fmt/core.h>
 
+#include <string>
+#include <string_view>
+
 namespace assetcheck {
 
 namespace req = requirements;
+
+namespace {
+
+// The headers were checked already; this only tells Vorbis from Opus, whose
+// first packet (right after the first page's header) names the codec.
+bool isOggVorbis(std::string_view bytes) {
+    if (bytes.size() < 27 || bytes.substr(0, 4) != "OggS") {
+        return false;
+    }
+    const std::size_t packet = 27 + static_cast<unsigned char>(bytes[26]);
+    return packet <= bytes.size() && bytes.substr(packet, 7) == std::string_view("\x01vorbis", 7);
+}
+
+}  // namespace
 
 void checkSounds(Context& ctx) {
     for (int id : req::soundIds()) {
@@ -49,6 +67,10 @@ void checkSounds(Context& ctx) {
         }
         if (const std::string why = soundFileProblem(*bytes); !why.empty()) {
             ctx.problem(name, "", fmt::format("not a sound the mixer reads: {} (sound id {})", why, id));
+        } else if (isOggVorbis(*bytes)) {
+            if (const std::string broken = oggVorbisProblem(*bytes); !broken.empty()) {
+                ctx.problem(name, "", fmt::format("does not decode: {} (sound id {})", broken, id));
+            }
         }
     }
 }

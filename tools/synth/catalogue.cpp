@@ -12,6 +12,7 @@
 #include "engine/core/value.h"
 #include "tools/synth/effects.h"
 #include "tools/synth/mastering.h"
+#include "tools/synth/ogg_writer.h"
 #include "tools/synth/tunes.h"
 #include "tools/synth/voice.h"
 #include "tools/synth/wav_writer.h"
@@ -72,16 +73,28 @@ Tune tuneOf(int id) {
 }
 
 // Reads the written file's header back: what the game's audio will see.
-std::string checkWritten(const std::string& path, std::size_t frames) {
+std::string checkWritten(const std::string& path, const RenderedSound& sound, bool ogg) {
     std::string bytes;
     if (!engine::FileSystem::readWholeFile(path, bytes)) {
         return "cannot be read back";
+    }
+    const std::size_t frames = sound.samples.size() / static_cast<std::size_t>(sound.channels);
+    if (ogg) {
+        const OggInfo info = readOggInfo(bytes);
+        if (!info.ok) {
+            return "reads back wrong: " + info.error;
+        }
+        if (info.channels != sound.channels || info.sampleRate != kSampleRate || info.frames != frames) {
+            return fmt::format("reads back as {} channels, {} Hz, {} frames", info.channels, info.sampleRate,
+                               info.frames);
+        }
+        return {};
     }
     const WavInfo info = readWavInfo(bytes);
     if (!info.ok) {
         return "reads back wrong: " + info.error;
     }
-    if (info.format != 1 || info.channels != 1 || info.sampleRate != kSampleRate ||
+    if (info.format != 1 || info.channels != sound.channels || info.sampleRate != kSampleRate ||
         info.bitsPerSample != 16 || info.frames != frames) {
         return fmt::format("reads back as format {}, {} channels, {} Hz, {} bits, {} frames", info.format,
                            info.channels, info.sampleRate, info.bitsPerSample, info.frames);
@@ -89,20 +102,35 @@ std::string checkWritten(const std::string& path, std::size_t frames) {
     return {};
 }
 
+// Removes what an older set left in OUTDIR/sounds/ (the tunes were WAV once),
+// so the asset tree holds only the files the table names.
+void removeStale(const std::filesystem::path& folder, const std::vector<std::string>& written,
+                 const std::function<void(std::string_view)>& report) {
+    std::error_code ec;
+    for (const auto& item : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = "sounds/" + item.path().filename().string();
+        if (item.is_regular_file(ec) && std::find(written.begin(), written.end(), name) == written.end()) {
+            std::filesystem::remove(item.path(), ec);
+            report(fmt::format("{}: removed, no sound uses it", name));
+        }
+    }
+}
+
 }  // namespace
 
-// Music peaks lower than most effects so that a click is heard over a tune;
-// dense, buzzy effects peak lower still so that they sound no louder than the
-// thin ones. Everything leaves headroom: players keep this kind of game quiet.
+// Tunes are mastered to one loudness (kTuneLoudnessDb), below the effects so
+// that a click is heard over a tune; dense, buzzy effects peak lower than thin
+// ones so that they sound no louder. Everything leaves headroom: players keep
+// this kind of game quiet.
 const std::vector<SoundEntry>& soundCatalogue() {
     static const std::vector<SoundEntry> kCatalogue = {
-        {1, "sounds/bgm_shop.wav", SoundKind::Music, "coin shop, gallery", 0.6},
-        {2, "sounds/bgm_story.wav", SoundKind::Music, "prologue and story scenes", 0.6},
-        {3, "sounds/bgm_home.wav", SoundKind::Music, "home, splash, loading", 0.6},
-        {4, "sounds/bgm_chapter.wav", SoundKind::Music, "chapter stories", 0.6},
-        {5, "sounds/bgm_ending.wav", SoundKind::Music, "ending stories", 0.6},
-        {6, "sounds/bgm_outing.wav", SoundKind::Music, "outing", 0.6},
-        {7, "sounds/bgm_closet.wav", SoundKind::Music, "closet", 0.6},
+        {1, "sounds/bgm_shop.ogg", SoundKind::Music, "coin shop, gallery"},
+        {2, "sounds/bgm_story.ogg", SoundKind::Music, "prologue and story scenes"},
+        {3, "sounds/bgm_home.ogg", SoundKind::Music, "home, splash, loading"},
+        {4, "sounds/bgm_chapter.ogg", SoundKind::Music, "chapter stories"},
+        {5, "sounds/bgm_ending.ogg", SoundKind::Music, "ending stories"},
+        {6, "sounds/bgm_outing.ogg", SoundKind::Music, "outing"},
+        {7, "sounds/bgm_closet.ogg", SoundKind::Music, "closet"},
         {20, "sounds/se_exp.wav", SoundKind::Effect, "experience from a passer-by", 0.7},
         {21, "sounds/se_coin.wav", SoundKind::Effect, "coins", 0.8},
         {22, "sounds/se_button.wav", SoundKind::Effect, "accepted button", 0.6},
@@ -127,7 +155,8 @@ RenderedSound renderSound(const SoundEntry& entry) {
             out.error = tune.error;
             return out;
         }
-        out.samples = toPcm(tune.samples, entry.peak);
+        out.samples = masterTune(tune.samples, 2, kTuneLoudnessDb, kTuneCeiling);
+        out.channels = 2;
     } else {
         const std::vector<float> effect = renderEffect(entry.id);
         if (effect.empty()) {
@@ -142,29 +171,43 @@ RenderedSound renderSound(const SoundEntry& entry) {
 bool writeSoundSet(const std::string& outDir, const std::function<void(std::string_view)>& report) {
     bool ok = true;
     engine::Value table{engine::ValueMap{}};
-    std::size_t bytes = 0;
+    std::uintmax_t bytes = 0;
+    std::vector<std::string> written;
     for (const SoundEntry& entry : soundCatalogue()) {
         const std::string path = (std::filesystem::path(outDir) / entry.file).string();
+        const bool ogg = entry.kind == SoundKind::Music;
         const RenderedSound sound = renderSound(entry);
         std::string error = sound.error;
-        if (error.empty() && writeWavFile(path, sound.samples, kSampleRate, error)) {
-            error = checkWritten(path, sound.samples.size());
+        if (error.empty()) {
+            const bool saved = ogg ? writeOggFile(path, sound.samples,
+                                                  {.channels = sound.channels,
+                                                   .sampleRate = kSampleRate,
+                                                   .quality = kTuneQuality,
+                                                   .serial = entry.id},
+                                                  error)
+                                   : writeWavFile(path, sound.samples, kSampleRate, error);
+            if (saved) {
+                error = checkWritten(path, sound, ogg);
+            }
         }
         if (!error.empty()) {
             report(fmt::format("{} (sound {}): {}", entry.file, entry.id, error));
             ok = false;
             continue;
         }
+        written.emplace_back(entry.file);
         table.set(std::to_string(entry.id), std::string(entry.file));
-        bytes += 44 + 2 * sound.samples.size();
-        const Levels levels = measure(sound.samples, kSampleRate);
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        bytes += ec ? 0 : size;
+        const Levels levels = measure(sound.samples, kSampleRate, sound.channels);
         std::string line =
             fmt::format("{:>2} {:<24} {:6.2f} s  peak {:5.1f} dBFS  rms {:5.1f} dBFS", entry.id, entry.file,
                         levels.seconds, 20.0 * std::log10(std::max(levels.peak, 1e-9)),
                         20.0 * std::log10(std::max(levels.rms, 1e-9)));
-        if (entry.kind == SoundKind::Music) {
+        if (ogg) {
             // The join of the loop: the last sample runs on into the first.
-            line += fmt::format("  loop join {} -> {}", levels.last, levels.first);
+            line += fmt::format("  loop join {} -> {}  {:.0f} kB", levels.last, levels.first, size / 1024.0);
         } else {
             line += fmt::format("  ends {} {}", levels.first, levels.last);
         }
@@ -174,6 +217,7 @@ bool writeSoundSet(const std::string& outDir, const std::function<void(std::stri
         }
         report(line + "  (" + std::string(entry.use) + ")");
     }
+    removeStale(std::filesystem::path(outDir) / "sounds", written, report);
 
     const std::string plistPath = (std::filesystem::path(outDir) / "sounds.plist").string();
     std::ofstream plist(plistPath, std::ios::binary | std::ios::trunc);
@@ -183,7 +227,7 @@ bool writeSoundSet(const std::string& outDir, const std::function<void(std::stri
         report(plistPath + ": cannot be written");
         return false;
     }
-    report(fmt::format("sounds.plist: {} sounds, {:.1f} MB of audio", table.size(), bytes / 1048576.0));
+    report(fmt::format("sounds.plist: {} sounds, {:.1f} MB of files", table.size(), bytes / 1048576.0));
     return ok;
 }
 

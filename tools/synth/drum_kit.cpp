@@ -39,6 +39,8 @@ void noiseBurst(std::vector<float>& out, double velocity, std::uint32_t seed, do
                 double attack) {
     Noise noise(seed);
     const double length = static_cast<double>(out.size()) / kSampleRate;
+    // The dull side's one-pole low-pass sits near 1.5 kHz whatever the rate.
+    const double dull = 1.0 - std::exp(-kTwoPi * 1500.0 / kSampleRate);
     double previous = 0.0;
     double low = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -46,7 +48,7 @@ void noiseBurst(std::vector<float>& out, double velocity, std::uint32_t seed, do
         const double n = noise.next();
         const double high = n - previous;
         previous = n;
-        low += 0.35 * (n - low);
+        low += dull * (n - low);
         const double v = brightness * 0.5 * high + (1.0 - brightness) * low;
         const double rise = attack > 0.0 ? std::min(1.0, t / attack) : 1.0;
         out[i] = static_cast<float>(velocity * v * rise * hitEnvelope(t, tau, length));

@@ -4,7 +4,7 @@
 #include <vector>
 
 // Light percussion for the tunes: each hit is a short one-shot that starts and
-// ends at zero (mono, kSampleRate).
+// ends at zero (mono, kSampleRate; the tune places it in the stereo field).
 namespace synth {
 
 enum class Drum { Kick, Snare, Rim, Clap, HatClosed, HatOpen, Shaker };

@@ -1,6 +1,7 @@
 // Synthesizes the game's music and sound effects into the runtime asset
 // folder, with the table that names them:
-//   glowup-synth OUTDIR   ->  OUTDIR/sounds.plist, OUTDIR/sounds/*.wav
+//   glowup-synth OUTDIR   ->  OUTDIR/sounds.plist, OUTDIR/sounds/*.ogg (tunes)
+//                             and OUTDIR/sounds/*.wav (effects)
 // The output is the same, byte for byte, on every run.
 
 #include <cstdio>

@@ -1,8 +1,15 @@
 #include "tools/synth/sequencer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <numbers>
 #include <optional>
+#include <utility>
+
+#include "tools/synth/room.h"
 
 namespace synth {
 namespace {
@@ -54,36 +61,6 @@ std::string barError(int steps, int stepsPerBar) {
     return "a bar line falls " + std::to_string(steps % stepsPerBar) + " steps into bar " +
            std::to_string(steps / stepsPerBar + 1) + " (a bar holds " + std::to_string(stepsPerBar) +
            " steps)";
-}
-
-// Adds `sound` into the loop `mix` from `start` on, wrapping past the end.
-void addCircular(std::vector<float>& mix, const std::vector<float>& sound, std::size_t start, double gain) {
-    const std::size_t n = mix.size();
-    std::size_t at = start % n;
-    for (const float s : sound) {
-        mix[at] += static_cast<float>(s * gain);
-        if (++at == n) {
-            at = 0;
-        }
-    }
-}
-
-// A feedback echo over a loop: it runs twice round so that the echoes of the
-// loop's end are heard at its start, as they are when the file repeats.
-void applyEcho(std::vector<float>& loop, std::size_t delay, double feedback, double mix) {
-    const std::size_t n = loop.size();
-    if (delay == 0 || delay >= n) {
-        return;
-    }
-    std::vector<double> line(2 * n);
-    for (std::size_t i = 0; i < 2 * n; ++i) {
-        const double dry = loop[i % n];
-        const double delayed = i >= delay ? line[i - delay] : 0.0;
-        line[i] = dry + feedback * delayed;
-        if (i >= n) {
-            loop[i - n] = static_cast<float>(dry + mix * delayed);
-        }
-    }
 }
 
 }  // namespace
@@ -166,17 +143,96 @@ ParsedPattern parsePattern(std::string_view text, int stepsPerBar) {
     return out;
 }
 
-std::size_t loopSamples(const Tune& tune) {
-    const double seconds = tune.bars * tune.beatsPerBar * 60.0 / tune.bpm;
+int formBars(const Tune& tune) {
+    int bars = 0;
+    for (const Section& section : tune.form) {
+        bars += section.bars;
+    }
+    return bars;
+}
+
+std::size_t loopFrames(const Tune& tune) {
+    const double seconds = formBars(tune) * tune.beatsPerBar * 60.0 / tune.bpm;
     return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
 }
+
+namespace {
+
+constexpr double kQuarterPi = std::numbers::pi / 4.0;
+// Where a track's echoes come back: well out to the sides, not hard left and right.
+constexpr double kEchoSide = 0.6;
+
+struct PanGains {
+    double left = 0.0;
+    double right = 0.0;
+};
+
+// Equal power: a sound keeps its loudness wherever it is placed.
+PanGains panGains(double pan) {
+    const double angle = (std::clamp(pan, -1.0, 1.0) + 1.0) * kQuarterPi;
+    return {std::cos(angle), std::sin(angle)};
+}
+
+// Adds `sound` into the loop `mix` from `start` on, wrapping past the end.
+void addCircular(std::vector<float>& mix, const std::vector<float>& sound, std::size_t start) {
+    const std::size_t n = mix.size();
+    std::size_t at = start % n;
+    for (const float s : sound) {
+        mix[at] += s;
+        if (++at == n) {
+            at = 0;
+        }
+    }
+}
+
+// Places a mono voice into the stereo loop at `pan`, with its feedback echo
+// bouncing between the sides. The echo runs twice round the loop so that the
+// repeats of the loop's end are heard at its start, as they are when the file
+// repeats.
+void placeVoice(const std::vector<float>& voice, std::vector<float>& stereo, double volume, double pan,
+                std::size_t echoDelay, double feedback, double echoMix) {
+    const std::size_t n = voice.size();
+    const PanGains dry = panGains(pan);
+    for (std::size_t i = 0; i < n; ++i) {
+        stereo[2 * i] += static_cast<float>(voice[i] * volume * dry.left);
+        stereo[2 * i + 1] += static_cast<float>(voice[i] * volume * dry.right);
+    }
+    if (echoDelay == 0 || echoDelay >= n || echoMix <= 0.0) {
+        return;
+    }
+    // The first repeat comes back on the side away from the track.
+    const PanGains first = panGains(pan > 0.0 ? -kEchoSide : kEchoSide);
+    const PanGains second = panGains(pan > 0.0 ? kEchoSide : -kEchoSide);
+    std::vector<double> near(echoDelay);
+    std::vector<double> far(echoDelay);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < 2 * n; ++i) {
+        const double a = near[at];
+        const double b = far[at];
+        near[at] = voice[i % n] + feedback * b;
+        far[at] = feedback * a;
+        at = at + 1 == echoDelay ? 0 : at + 1;
+        if (i >= n) {
+            const std::size_t j = i - n;
+            const double wet = echoMix * volume;
+            stereo[2 * j] += static_cast<float>(wet * (a * first.left + b * second.left));
+            stereo[2 * j + 1] += static_cast<float>(wet * (a * first.right + b * second.right));
+        }
+    }
+}
+
+}  // namespace
 
 RenderedTune renderTune(const Tune& tune) {
     RenderedTune out;
     const int stepsPerBar = tune.beatsPerBar * tune.stepsPerBeat;
-    const int totalSteps = stepsPerBar * tune.bars;
-    const std::size_t length = loopSamples(tune);
-    const double stepSamples = static_cast<double>(length) / totalSteps;
+    const int totalSteps = stepsPerBar * formBars(tune);
+    const std::size_t frames = loopFrames(tune);
+    if (totalSteps <= 0 || frames == 0) {
+        out.error = "the form has no bars";
+        return out;
+    }
+    const double stepSamples = static_cast<double>(frames) / totalSteps;
     const double stepSeconds = stepSamples / kSampleRate;
     const auto startOf = [&](int step) {
         double at = step;
@@ -185,70 +241,104 @@ RenderedTune renderTune(const Tune& tune) {
         }
         return static_cast<std::size_t>(std::lround(at * stepSamples));
     };
-    const auto repeats = [&](int steps, const std::string& what) -> int {
-        if (steps <= 0 || totalSteps % steps != 0) {
+    // How often a line of `steps` fills the section; 0 (with the error set) when it does not fit.
+    const auto repeats = [&](int steps, int sectionSteps, const std::string& what) -> int {
+        if (steps <= 0 || sectionSteps % steps != 0) {
             out.error = what + " lasts " + std::to_string(steps) +
-                        " steps, which does not divide the tune's " + std::to_string(totalSteps);
+                        " steps, which does not divide the section's " + std::to_string(sectionSteps);
             return 0;
         }
-        return totalSteps / steps;
+        return sectionSteps / steps;
     };
+    for (const Section& section : tune.form) {
+        if (section.lines.size() > tune.tracks.size() || section.patterns.size() > tune.drums.size()) {
+            out.error = "section \"" + section.name + "\" writes for more tracks than the tune has";
+            return out;
+        }
+    }
 
-    std::vector<float> mix(length);
-    for (std::size_t p = 0; p < tune.parts.size(); ++p) {
-        const Part& part = tune.parts[p];
-        const std::string what = "part " + std::to_string(p + 1);
-        const ParsedLine line = parseNotes(part.notes, stepsPerBar);
-        if (!line.error.empty()) {
-            out.error = what + ": " + line.error;
-            return out;
-        }
-        const int times = repeats(line.steps, what);
-        if (times == 0) {
-            return out;
-        }
-        std::vector<float> voice(length);
-        for (const NoteEvent& note : line.notes) {
-            const double gate = note.length * stepSeconds * part.gate;
-            for (const int midi : note.midiNotes) {
-                const std::vector<float> sound =
-                    renderNote(part.instrument, midiFrequency(midi + part.transpose), gate, 1.0);
-                for (int r = 0; r < times; ++r) {
-                    addCircular(voice, sound, startOf(note.step + r * line.steps), 1.0);
+    std::vector<float> stereo(2 * frames);
+    std::vector<float> send(frames);
+    for (std::size_t t = 0; t < tune.tracks.size(); ++t) {
+        const Track& track = tune.tracks[t];
+        std::vector<float> voice(frames);
+        // A tune plays the same few notes many times: each (pitch, length) is rendered once.
+        std::map<std::pair<int, int>, std::vector<float>> rendered;
+        int sectionStart = 0;
+        for (const Section& section : tune.form) {
+            const int sectionSteps = section.bars * stepsPerBar;
+            if (t < section.lines.size() && !section.lines[t].empty()) {
+                const std::string what = "section \"" + section.name + "\", track " + std::to_string(t + 1);
+                const ParsedLine line = parseNotes(section.lines[t], stepsPerBar);
+                if (!line.error.empty()) {
+                    out.error = what + ": " + line.error;
+                    return out;
+                }
+                const int times = repeats(line.steps, sectionSteps, what);
+                if (times == 0) {
+                    return out;
+                }
+                for (const NoteEvent& note : line.notes) {
+                    for (const int written : note.midiNotes) {
+                        const int midi = written + track.transpose + section.transpose;
+                        auto [it, added] = rendered.try_emplace({midi, note.length});
+                        if (added) {
+                            it->second = renderNote(track.instrument, midiFrequency(midi),
+                                                    note.length * stepSeconds * track.gate, 1.0);
+                        }
+                        for (int r = 0; r < times; ++r) {
+                            addCircular(voice, it->second,
+                                        startOf(sectionStart + note.step + r * line.steps));
+                        }
+                    }
                 }
             }
+            sectionStart += sectionSteps;
         }
-        if (part.echoSteps > 0.0) {
-            applyEcho(voice, static_cast<std::size_t>(std::lround(part.echoSteps * stepSamples)),
-                      part.echoFeedback, part.echoMix);
-        }
-        for (std::size_t i = 0; i < length; ++i) {
-            mix[i] += static_cast<float>(voice[i] * part.volume);
+        placeVoice(voice, stereo, track.volume, track.pan,
+                   static_cast<std::size_t>(std::lround(track.echoSteps * stepSamples)), track.echoFeedback,
+                   track.echoMix);
+        for (std::size_t i = 0; i < frames; ++i) {
+            send[i] += static_cast<float>(voice[i] * track.volume * track.room);
         }
     }
 
-    for (std::size_t b = 0; b < tune.beats.size(); ++b) {
-        const Beat& beat = tune.beats[b];
-        const std::string what = "beat " + std::to_string(b + 1);
-        const ParsedPattern pattern = parsePattern(beat.pattern, stepsPerBar);
-        if (!pattern.error.empty()) {
-            out.error = what + ": " + pattern.error;
-            return out;
-        }
-        const int times = repeats(pattern.steps, what);
-        if (times == 0) {
-            return out;
-        }
-        std::uint32_t seed = 0x9e3779b9u * static_cast<std::uint32_t>(b + 1);
-        for (int r = 0; r < times; ++r) {
-            for (const DrumHit& hit : pattern.hits) {
-                seed = seed * 747796405u + 2891336453u;
-                addCircular(mix, renderDrum(beat.drum, hit.velocity, seed),
-                            startOf(hit.step + r * pattern.steps), beat.volume);
+    for (std::size_t d = 0; d < tune.drums.size(); ++d) {
+        const DrumTrack& drum = tune.drums[d];
+        std::vector<float> voice(frames);
+        std::uint32_t seed = 0x9e3779b9u * static_cast<std::uint32_t>(d + 1);
+        int sectionStart = 0;
+        for (const Section& section : tune.form) {
+            const int sectionSteps = section.bars * stepsPerBar;
+            if (d < section.patterns.size() && !section.patterns[d].empty()) {
+                const std::string what = "section \"" + section.name + "\", drum " + std::to_string(d + 1);
+                const ParsedPattern pattern = parsePattern(section.patterns[d], stepsPerBar);
+                if (!pattern.error.empty()) {
+                    out.error = what + ": " + pattern.error;
+                    return out;
+                }
+                const int times = repeats(pattern.steps, sectionSteps, what);
+                if (times == 0) {
+                    return out;
+                }
+                for (int r = 0; r < times; ++r) {
+                    for (const DrumHit& hit : pattern.hits) {
+                        seed = seed * 747796405u + 2891336453u;
+                        addCircular(voice, renderDrum(drum.drum, hit.velocity, seed),
+                                    startOf(sectionStart + hit.step + r * pattern.steps));
+                    }
+                }
             }
+            sectionStart += sectionSteps;
+        }
+        placeVoice(voice, stereo, drum.volume, drum.pan, 0, 0.0, 0.0);
+        for (std::size_t i = 0; i < frames; ++i) {
+            send[i] += static_cast<float>(voice[i] * drum.volume * drum.room);
         }
     }
-    out.samples = std::move(mix);
+
+    addRoom(send, stereo, tune.roomSize, tune.roomMix);
+    out.samples = std::move(stereo);
     return out;
 }
 

@@ -2,7 +2,9 @@
 
 #include "tools/synth/sequencer.h"
 
-// The game's seven looping tunes, each written for the screens it plays on.
+// The game's seven looping tunes, each written for the screens it plays on:
+// a minute or more of sections (A, its variations, B, a bridge and a
+// turnaround back to the top) before the loop comes round.
 namespace synth {
 
 Tune shopTune();     // coin shop and gallery: bouncy, swung, F major

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <vector>
 
-// Oscillators, envelopes and instruments: the sound of one note. Everything is
-// mono at kSampleRate, samples are floats around -1..1, times in seconds.
+// Oscillators, envelopes and instruments: the sound of one note. A note is
+// mono at kSampleRate (the tunes place it in the stereo field), samples are
+// floats around -1..1, times in seconds.
 namespace synth {
 
-inline constexpr int kSampleRate = 22050;
+// The mixer's own rate, so nothing is resampled on the way out and the bells'
+// and cymbals' top octave is kept.
+inline constexpr int kSampleRate = 44100;
 
 enum class Wave { Sine, Triangle, Pulse, Saw, Noise };
 

@@ -189,7 +189,7 @@ TEST_P(MovieReward, AWatchedVideoBringsTheMusicBackAndPays) {
 
     services().hostEvents().movieAdsCallBack();
     EXPECT_TRUE(game.audio().isMusicPlaying());
-    EXPECT_TRUE(game.audio().musicPath().ends_with("bgm_home.wav")) << game.audio().musicPath();
+    EXPECT_TRUE(game.audio().musicPath().ends_with("bgm_home.ogg")) << game.audio().musicPath();
     EXPECT_EQ(hostCalls("loadVideo").size(), 1u);
     EXPECT_EQ(services().counters().getItemCount(glowup::CounterStore::kCoins), coins);  // 0.1 s later
     game.harness().advance(0.12);

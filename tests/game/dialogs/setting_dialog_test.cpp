@@ -51,7 +51,7 @@ TEST_F(SettingTest, MusicOffThenOnPlaysTheSameMusicAgain) {
 
     press("btnBgmOn");
     ASSERT_TRUE(game.audio().isMusicPlaying());
-    EXPECT_NE(game.audio().musicPath().find("bgm_home.wav"), std::string::npos);
+    EXPECT_NE(game.audio().musicPath().find("bgm_home.ogg"), std::string::npos);
     EXPECT_TRUE(game.audio().eventsOf(engine::AudioEvent::Kind::PlayMusic).back().loop);
     EXPECT_TRUE(game.store().getBool("bgm_on", false));
     EXPECT_FLOAT_EQ(knobX("imgSetBgm"), knob);
