@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/scenario/scene_flags.h"
+#include "game/scenario/tutorial_arrows.h"
 
 #include <memory>
 
@@ -48,8 +49,8 @@ public:
     static constexpr int kOpenSound = 22;
     static constexpr int kRefuseSound = 27;
     // The tutorial's arrow moves with the drawer, to the first item and back.
-    static constexpr float kArrowOpenX = 110;
-    static constexpr float kArrowClosedX = 620;
+    static constexpr float kArrowOpenX = tutorial_arrows::kFirstItem.x;
+    static constexpr float kArrowClosedX = tutorial_arrows::kItemBarSwitch.x;
     static constexpr int kTutorialItemStep = 5;
     static constexpr double kWalkSeconds = 0.8;
     static constexpr float kMiddleBelowCentre = 90;

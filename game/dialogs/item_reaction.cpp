@@ -10,6 +10,7 @@
 #include "engine/media/label.h"
 #include "engine/media/sprite.h"
 #include "engine/media/sprite_frame_cache.h"
+#include "engine/scene/director.h"
 #include "engine/store/settings_store.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
@@ -21,6 +22,7 @@
 #include "game/scenario/label_factory.h"
 #include "game/scenes/common.h"
 #include "game/scenes/hud/hud.h"
+#include "game/scenes/speech_balloon.h"
 
 #include <fmt/format.h>
 
@@ -31,7 +33,6 @@ namespace glowup {
 namespace {
 
 constexpr int kVariants = 3;
-constexpr engine::Color3 kBalloonTextColour{99, 63, 40};
 
 constexpr ItemKind kKinds[ItemBar::kItems] = {
     {keys::kGameForCount, keys::kExpMojo, "女子度"},
@@ -127,20 +128,11 @@ void ItemReaction::showBalloon(const std::string& line) {
     if (heroine == nullptr || heroine->parent() == nullptr) {
         return;
     }
-    auto balloon =
-        std::make_unique<engine::Sprite>(screen.game().engine().spriteFrames().frameOrImage("hukidashi.png"));
-    balloon->setAnchor({0.5f, 0});
-    const engine::Vec2 at = heroine->position();
-    balloon->setPosition(at.x + kBalloonRight, at.y + heroine->contentSize().height - kBalloonBelowHead);
-    const engine::Size size = balloon->contentSize();
-    std::unique_ptr<engine::Label> text =
-        screen.createWithFont(line, story_text::kStoryFont, kBalloonTextSize);
-    text->setColor(kBalloonTextColour);
-    text->setAlignment(engine::TextAlign::Center);
-    text->setAnchor({0.5f, 0.5f});
-    text->setPosition(size.width / 2, size.height / 2 + kBalloonTextAboveMiddle);
-    balloon->addChild(std::move(text));
-    heroine->parent()->addChild(std::move(balloon), kBalloonZ, Common::kBalloonTag);
+    engine::Engine& engine = screen.game().engine();
+    speech_balloon::show(
+        *heroine, screen.createWithFont(line, story_text::kStoryFont, speech_balloon::kTextSize),
+        engine.spriteFrames(),
+        speech_balloon::areaBelow(engine.director().visibleSize(), bar_.hud().header().root()));
 }
 
 void ItemReaction::finish() {

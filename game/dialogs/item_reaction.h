@@ -36,11 +36,6 @@ public:
     static constexpr int kSound = 24;
     static constexpr double kReactionSeconds = 3.0;
     static constexpr int kReactionActionTag = 0x17E5;
-    static constexpr int kBalloonZ = 1136;
-    static constexpr float kBalloonRight = 20;
-    static constexpr float kBalloonBelowHead = 100;
-    static constexpr float kBalloonTextAboveMiddle = 15;
-    static constexpr int kBalloonTextSize = 24;
     static constexpr int kTutorialItemStep = 6;
     static constexpr const char* kMoveNotification = "call_move_animation";
     static constexpr const char* kShowCharacterNotification = "call_show_character";

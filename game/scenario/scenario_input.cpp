@@ -21,6 +21,7 @@
 #include "game/scenario/scenario_state.h"
 #include "game/scenario/text_box.h"
 #include "game/scenario/tutorial.h"
+#include "game/scenario/tutorial_arrows.h"
 #include "game/scenes/common.h"
 
 namespace glowup {
@@ -89,7 +90,7 @@ void ScenarioInput::closeModalDialog() {
         return;
     }
     if (manager.tutorialStep == 5) {
-        screen_.updateArrow({90, 150});
+        screen_.updateArrow(tutorial_arrows::kHomeTab.at(game.engine().director().windowSize().height));
     }
     if (flags.videoOffer) {
         const int roll = static_cast<int>(game.engine().random().next() % 100);

@@ -17,6 +17,7 @@
 #include "game/app/store_keys.h"
 #include "game/scenario/label_factory.h"
 #include "game/scenario/story_navigation.h"
+#include "game/scenario/tutorial_arrows.h"
 #include "game/scenes/common.h"
 
 namespace glowup {
@@ -55,7 +56,7 @@ void Tutorial::createDialog(int step) {
     }
     auto label = screen_.createWithFont(textOf(step), story_text::kStoryFont, kTextSize);
     const engine::Size size = window->contentSize();
-    label->setWrapWidth((size.width - 50) / label->scaleX());
+    label->setWrapWidth((size.width - kSideMargins) / label->scaleX());
     label->setLineHeight(game.manager().useBitmapFont == 1 ? kLineHeight : kSystemFontLineHeight);
     label->setAlignment(engine::TextAlign::Center);
     label->setAnchor({0.5f, 0.5f});
@@ -109,19 +110,19 @@ void Tutorial::tap(int step) {
         case 2:
             closeDialog();
             initArrow();
-            updateArrow({400, 150});
+            updateArrow(tutorial_arrows::kShopTab.at(window.height));
             screen_.removeTouchEvent();
             break;
         case 4:
             closeDialog();
             initArrow();
-            updateArrow({170, window.height - 50});
+            updateArrow(tutorial_arrows::kFirstShopItem.at(window.height));
             screen_.removeTouchEvent();
             break;
         case 5:
             closeDialog();
             initArrow();
-            updateArrow({620, 250});
+            updateArrow(tutorial_arrows::kItemBarSwitch.at(window.height));
             screen_.removeTouchEvent();
             break;
         case 6:
@@ -152,7 +153,7 @@ void Tutorial::tap(int step) {
             closeDialog();
             screen_.removeTouchEvent();
             initArrow();
-            updateArrow({170, window.height - 50});
+            updateArrow(tutorial_arrows::kFirstCostume.at(window.height));
             break;
         case 15:
             createDialog(kCurrentStep);

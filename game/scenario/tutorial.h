@@ -22,6 +22,8 @@ public:
     static constexpr int kTextSize = 29;
     static constexpr float kLineHeight = 78;
     static constexpr float kSystemFontLineHeight = 45;
+    // The speech wraps this much narrower than its window (both sides together).
+    static constexpr float kSideMargins = 50;
 
     explicit Tutorial(Common& screen) : screen_(screen) {}
 

@@ -32,7 +32,6 @@
 namespace glowup {
 namespace {
 
-constexpr float kPageY = 310;
 constexpr float kPageWidth = 640;
 constexpr double kSlideSeconds = 0.2;
 constexpr float kArrowInset = 10;
@@ -40,7 +39,9 @@ constexpr double kHomeFadeSeconds = 0.2;
 constexpr float kPressedScale = 1.1f;
 
 constexpr float kBadgeX = 10;
-constexpr float kBadgeBelowTop = 20;
+// Just under the name plate (whose middle is kPlateBelowTop down): a badge
+// on the plate would hide the start of the costume's name.
+constexpr float kBadgeBelowTop = 72;
 constexpr float kPlateBelowTop = 25;
 constexpr float kPictureOwnedY = 70;
 constexpr float kPictureMissingY = 50;

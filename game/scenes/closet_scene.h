@@ -40,6 +40,8 @@ public:
     static constexpr int kCostumes = 13;
     static constexpr int kPageTagBase = 25;
     static constexpr int kPageZ = 3;
+    // The height of a page layout's bottom edge in the closet, design units.
+    static constexpr float kPageY = 310;
     static constexpr int kBadgeTag = 60;
     static constexpr int kBadgeZ = 5;
     static constexpr int kDialogTag = 43;

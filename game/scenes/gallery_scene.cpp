@@ -193,8 +193,18 @@ void GalleryScene::setArrowsEnabled(bool enabled) {
     }
 }
 
+engine::Node& GalleryScene::pageParent() {
+    // On the layout's root, so the root's arrows (z 5) draw over the cards.
+    return root_ != nullptr ? *root_ : static_cast<engine::Node&>(*this);
+}
+
+engine::Node* GalleryScene::pageNode(int page) const {
+    const engine::Node* parent = root_ != nullptr ? root_ : static_cast<const engine::Node*>(this);
+    return parent->childByTag(page + kPageTagBase);
+}
+
 void GalleryScene::initGalleryPage() {
-    removeChildByTag(page_ + kPageTagBase);
+    pageParent().removeChildByTag(page_ + kPageTagBase);
     const GameManager& manager = game().manager();
     // Values kept from an earlier visit are trusted only within the gallery.
     page_ = manager.galleryPage >= 1 && manager.galleryPage <= gallery::kPages ? manager.galleryPage : 1;
@@ -210,7 +220,7 @@ void GalleryScene::initGalleryPage() {
     // have brought the arrows back.
     setArrowsEnabled(true);
     std::unique_ptr<engine::ui::Widget> page = makePage(0);
-    addChild(std::move(page), kPageZ, page_ + kPageTagBase);
+    pageParent().addChild(std::move(page), kPageZ, page_ + kPageTagBase);
 }
 
 std::unique_ptr<engine::ui::Widget> GalleryScene::makePage(float x) {
@@ -229,12 +239,12 @@ std::unique_ptr<engine::ui::Widget> GalleryScene::makePage(float x) {
 
 void GalleryScene::updateGalleryPage(int direction) {
     const float offset = direction == 0 ? kSlideDistance : -kSlideDistance;
-    if (engine::Node* old = childByTag(previousPage_ + kPageTagBase)) {
+    if (engine::Node* old = pageParent().childByTag(previousPage_ + kPageTagBase)) {
         old->setTag(engine::Node::kNoTag);
         old->runAction(engine::act::sequence(engine::act::moveBy(kSlideSeconds, {offset, 0}),
                                              engine::act::removeSelf()));
     }
-    engine::ui::Widget* page = addChild(makePage(-offset), kPageZ, page_ + kPageTagBase);
+    engine::ui::Widget* page = pageParent().addChild(makePage(-offset), kPageZ, page_ + kPageTagBase);
     page->runAction(engine::act::sequence(engine::act::moveBy(kSlideSeconds, {offset, 0}),
                                           engine::act::call([this] { setArrowsEnabled(true); })));
 }

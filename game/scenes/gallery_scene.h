@@ -95,6 +95,8 @@ public:
 
     int page() const { return page_; }
     int previousPage() const { return previousPage_; }
+    // The node of page `page` (1..4) while it is on screen, else null.
+    engine::Node* pageNode(int page) const;
     Hud& hud() { return hud_; }
 
 private:
@@ -107,6 +109,8 @@ private:
     engine::ui::Widget* openView(const char* layout, int id);
     void share(int target, const char* action, const std::string& text, const std::string& image);
     void setArrowsEnabled(bool enabled);
+    // What the pages hang from: the layout's root, under its arrows.
+    engine::Node& pageParent();
 
     Hud hud_;
     int page_ = 1;

@@ -29,6 +29,7 @@
 #include "game/app/sounds.h"
 #include "game/app/store_keys.h"
 #include "game/scenes/scene_router.h"
+#include "game/scenes/speech_balloon.h"
 
 #include <fmt/format.h>
 
@@ -171,13 +172,7 @@ constexpr double kPayoutRiseSeconds = 1.0;
 constexpr float kPayoutRise = 50;
 constexpr double kPayoutFadeSeconds = 1.5;
 
-constexpr const char* kBalloonFrame = "hukidashi.png";
 constexpr const char* kBalloonFont = "fonts/a-otf60.fnt";
-constexpr int kBalloonTextSize = 24;
-constexpr engine::Color3 kBalloonTextColour{99, 63, 40};
-constexpr float kBalloonRight = 10;
-constexpr float kBalloonBelowHead = 120;
-constexpr float kBalloonTextRaise = 15;
 constexpr float kGoHomeDelay = 1.5f;
 constexpr double kHomeFadeSeconds = 1.0;
 
@@ -702,24 +697,11 @@ void OutsideScene::goHome() {
             engine::log::line(
                 "settings.plist: go_home is missing (expected a string); she goes home silently");
         } else {
-            auto balloon =
-                std::make_unique<engine::Sprite>(game().engine().spriteFrames().frameOrImage(kBalloonFrame));
-            balloon->setAnchor({0.5f, 0});
-            const engine::Vec2 at = walker->position();
-            // Her height at rest, whatever her depth scale: the balloon sits
-            // above her head at any spot.
-            balloon->setPosition(at.x + kBalloonRight,
-                                 at.y + walker->contentSize().height - kBalloonBelowHead);
-            const engine::Size size = balloon->contentSize();
-            std::unique_ptr<engine::Label> text =
-                createWithFont(line.asString(), kBalloonFont, kBalloonTextSize);
-            text->setColor(kBalloonTextColour);
-            text->setAlignment(engine::TextAlign::Center);
-            text->setAnchor({0.5f, 0.5f});
-            text->setPosition(size.width / 2, size.height / 2 + kBalloonTextRaise);
-            balloon->addChild(std::move(text), 0, "text");
-            street_->removeChildByTag(kBalloonTag);
-            street_->addChild(std::move(balloon), kBalloonZ, kBalloonTag);
+            engine::Engine& engine = game().engine();
+            speech_balloon::show(
+                *walker, createWithFont(line.asString(), kBalloonFont, speech_balloon::kTextSize),
+                engine.spriteFrames(),
+                speech_balloon::areaBelow(engine.director().visibleSize(), hud_.header().root()));
         }
     }
     scheduleOnce(

@@ -87,7 +87,6 @@ public:
     // The walk animation of a passer-by runs under this action tag.
     static constexpr int kWalkActionTag = 3000;
     static constexpr int kStartingPassersby = 5;
-    static constexpr int kBalloonZ = 1136;
     static constexpr int kTutorialScenario = 4;
     static constexpr const char* kDepthTimer = "updateZorder";
     static constexpr const char* kCallEnemyNotification = "call_enemy";

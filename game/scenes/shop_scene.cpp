@@ -27,7 +27,6 @@
 namespace glowup {
 namespace {
 
-constexpr engine::Vec2 kPageAt{0, 300};
 constexpr float kCoinRightInset = 17;
 constexpr float kCoinLabelY = 10;
 constexpr int kCoinSize = 22;

@@ -51,6 +51,8 @@ public:
     static constexpr int kSlots = 4;
     static constexpr int kPageTagBase = 25;
     static constexpr int kPageZ = 3;
+    // Where the page layout's bottom-left corner sits in the shop, design units.
+    static constexpr engine::Vec2 kPageAt{0, 300};
     static constexpr int kItemDialogZ = 15;
     static constexpr int kConfirmZ = 16;
     static constexpr int kMaxQuantity = 99;

@@ -26,6 +26,7 @@
 #include "game/platform/host.h"
 #include "game/platform/pinwheel.h"
 #include "game/scenario/label_factory.h"
+#include "game/scenes/speech_balloon.h"
 
 #include <fmt/format.h>
 
@@ -58,12 +59,6 @@ constexpr int kSoundMovieButton = 24;
 constexpr int kReactions = 12;
 constexpr int kEndingReactions = 14;
 constexpr int kFirstEndingCostume = 11;
-// Balloons: above her head, a little to her front.
-constexpr float kBalloonRight = 20;
-constexpr float kBalloonBelowHead = 100;
-constexpr int kBalloonTextSize = 24;
-constexpr engine::Color3 kBalloonTextColour{99, 63, 40};
-constexpr float kBalloonTextAboveMiddle = 15;
 // Video offers (ad type "5": entry 0 on coming home, 2 for the room's
 // button) and the defaults of a rate given as 0.
 constexpr const char* kVideoAdType = "5";
@@ -379,19 +374,10 @@ void TopScene::showBalloon(const std::string& line) {
     if (line.empty() || speaker == nullptr || room_ == nullptr) {
         return;
     }
-    auto balloon =
-        std::make_unique<engine::Sprite>(game().engine().spriteFrames().frameOrImage("hukidashi.png"));
-    balloon->setAnchor({0.5f, 0});
-    const engine::Vec2 at = speaker->position();
-    balloon->setPosition(at.x + kBalloonRight, at.y + speaker->contentSize().height - kBalloonBelowHead);
-    const engine::Size size = balloon->contentSize();
-    std::unique_ptr<engine::Label> text = createWithFont(line, story_text::kStoryFont, kBalloonTextSize);
-    text->setColor(kBalloonTextColour);
-    text->setAlignment(engine::TextAlign::Center);
-    text->setAnchor({0.5f, 0.5f});
-    text->setPosition(size.width / 2, size.height / 2 + kBalloonTextAboveMiddle);
-    balloon->addChild(std::move(text));
-    room_->addChild(std::move(balloon), kBalloonZ, kBalloonTag);
+    engine::Engine& engine = game().engine();
+    speech_balloon::show(*speaker, createWithFont(line, story_text::kStoryFont, speech_balloon::kTextSize),
+                         engine.spriteFrames(),
+                         speech_balloon::areaBelow(engine.director().visibleSize(), hud_.header().root()));
 }
 
 void TopScene::offerMovieDialogSoon() {

@@ -85,7 +85,6 @@ public:
     static constexpr const char* kDepthTimer = "updateZorder";
     static constexpr int kMovieButtonTag = 85;
     static constexpr const char* kMovieButtonName = "btnMovie";
-    static constexpr int kBalloonZ = 1136;
     // A reaction or a yawn holds her this long before she walks again.
     static constexpr double kReactionSeconds = 1.5;
     static constexpr int kReactionActionTag = 4101;

@@ -157,6 +157,30 @@ TEST_F(ClosetSceneTest, OwnedSlotsShowPlateStarsAndNewBadgeOthersTheirShadow) {
     EXPECT_EQ(slot(closet, 0)->childByTag(ClosetScene::kBadgeTag), nullptr) << "seen before";
 }
 
+// The "new" badge marks the slot's corner under the name plate, never over
+// the costume's name: the animated badge of the closet and the still one of
+// the replay copy alike.
+TEST_F(ClosetSceneTest, TheNewBadgeLeavesTheCostumesNameClear) {
+    ownCostumes({1, 2});
+    const auto apart = [](const engine::Node* badge, const engine::Node* plate) {
+        const engine::Rect a = badge->worldBoundingBox();
+        const engine::Rect b = plate->worldBoundingBox();
+        return a.maxX() <= b.minX() || b.maxX() <= a.minX() || a.maxY() <= b.minY() || b.maxY() <= a.minY();
+    };
+    for (const bool replay : {false, true}) {
+        manager().isReplay = replay;
+        ClosetScene& closet =
+            replay ? open<glowup::VrClosetScene>(glowup::scene_id::kReplayCloset) : open<ClosetScene>();
+        for (int s = 0; s < 2; ++s) {
+            const engine::Node* badge = slot(closet, s)->childByTag(ClosetScene::kBadgeTag);
+            ASSERT_NE(badge, nullptr) << s;
+            ASSERT_GT(badge->worldBoundingBox().size.width, 0) << s;
+            EXPECT_TRUE(apart(badge, slot(closet, s)->findByName("namePlate")))
+                << "slot " << s << (replay ? " (replay)" : "");
+        }
+    }
+}
+
 TEST_F(ClosetSceneTest, OpeningADialogTakesTheBadgeAwayForGood) {
     ownCostumes({1});
     ClosetScene& closet = open();

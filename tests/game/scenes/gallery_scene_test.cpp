@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,7 +73,7 @@ struct GalleryTest : ::testing::Test {
         return static_cast<GalleryScene&>(*game.harness().runningScene()->children().front());
     }
     engine::Node* slot(GalleryScene& screen, int page, int slotIndex) {
-        engine::Node* pageNode = screen.childByTag(page + GalleryScene::kPageTagBase);
+        engine::Node* pageNode = screen.pageNode(page);
         return pageNode == nullptr ? nullptr : pageNode->findByName("btnItem0" + std::to_string(slotIndex));
     }
     std::vector<std::string> effects() {
@@ -212,6 +214,27 @@ TEST_F(GalleryTest, ShareButtonsHandTheTextAndPictureToTheHost) {
     }
 }
 
+// The arrows are drawn over the cards and hear a tap first where they meet
+// the edge of one.
+TEST_F(GalleryTest, ArrowsLieOverTheCards) {
+    GalleryScene& screen = open(gallery::kStoryTab, 1);
+    const engine::Node* left = game.harness().find("btnLeft");
+    const engine::Node* card = slot(screen, 1, 0);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(card, nullptr);
+    const engine::Rect a = left->worldBoundingBox();
+    const engine::Rect b = card->worldBoundingBox();
+    const engine::Rect both{{std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY())},
+                            {std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX()),
+                             std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY())}};
+    ASSERT_GT(both.size.width, 0) << "the layout no longer puts an arrow on a card's edge";
+    ASSERT_GT(both.size.height, 0) << "the layout no longer puts an arrow on a card's edge";
+    game.harness().tap({both.midX(), both.midY()});
+    EXPECT_EQ(effects(), (std::vector<std::string>{"se_page.wav"}));
+    EXPECT_EQ(screen.page(), 4);
+    EXPECT_EQ(game.manager().sceneId, glowup::scene_id::kGallery) << "no replay started";
+}
+
 TEST_F(GalleryTest, ArrowsSlideRoundThePagesAndWaitForTheSlide) {
     GalleryScene& screen = open(gallery::kStoryTab, 1);
     auto* left = dynamic_cast<engine::ui::Button*>(game.harness().find("btnLeft"));
@@ -223,9 +246,9 @@ TEST_F(GalleryTest, ArrowsSlideRoundThePagesAndWaitForTheSlide) {
     EXPECT_FALSE(left->isEnabled());
     game.harness().advance(0.25);
     EXPECT_TRUE(left->isEnabled());
-    EXPECT_EQ(screen.childByTag(1 + GalleryScene::kPageTagBase), nullptr);
-    ASSERT_NE(screen.childByTag(4 + GalleryScene::kPageTagBase), nullptr);
-    EXPECT_EQ(screen.childByTag(4 + GalleryScene::kPageTagBase)->position().x, 0);
+    EXPECT_EQ(screen.pageNode(1), nullptr);
+    ASSERT_NE(screen.pageNode(4), nullptr);
+    EXPECT_EQ(screen.pageNode(4)->position().x, 0);
 
     ASSERT_TRUE(game.harness().tapNode("btnRight"));
     game.harness().advance(0.25);

@@ -141,7 +141,7 @@ TEST_F(OutsideSceneTest, EntryOpensTheIrisOnTheHeroineAndFiveNewPassersby) {
     // Tags continue from the process-wide count.
     EXPECT_EQ(street.passerbyTags(), (std::vector<int>{4007, 4008, 4009, 4010, 4011}));
     EXPECT_EQ(manager().passerbyTag, 12);
-    EXPECT_TRUE(endsWith(game.audio().musicPath(), "bgm_outing.wav")) << game.audio().musicPath();
+    EXPECT_TRUE(endsWith(game.audio().musicPath(), "bgm_outing.ogg")) << game.audio().musicPath();
     EXPECT_FLOAT_EQ(street.hud().header().outingBar()->percentage(), 100.0f);
 
     game.harness().advance(1.0);
@@ -407,6 +407,28 @@ TEST_F(OutsideSceneTest, TheNinthTalkPaysThenSendsHerHomeAndATenthTapIsIgnored) 
     EXPECT_EQ(manager().sceneId, glowup::scene_id::kHome);
     game.harness().advance(1.2);
     EXPECT_EQ(game.screenType(), "glowup::TopScene");
+}
+
+// Going home at either edge of the street, her line stays on the screen.
+TEST_F(OutsideSceneTest, TheGoingHomeBalloonStaysOnTheScreenAtTheStreetsEdges) {
+    finishTutorial(3);
+    for (const float x : {40.0f, 599.0f}) {
+        OutsideScene& street = openOuting();
+        game.harness().advance(1);
+        quietStreet(street);
+        street.heroine()->setPosition(x, 450);
+        street.goHome();
+        const engine::Node* balloon = street.streetLayout()->childByTag(glowup::Common::kBalloonTag);
+        ASSERT_NE(balloon, nullptr) << x;
+        const engine::Rect box = balloon->worldBoundingBox();
+        EXPECT_GE(box.minX(), 0) << x;
+        EXPECT_LE(box.maxX(), 640) << x;
+        EXPECT_LE(box.maxY(), 1136) << x;
+        if (x > 320) {
+            ASSERT_TRUE(game.harness().screenshot(
+                testsupport::showcaseFile("outside_scene_going_home_at_the_edge.png")));
+        }
+    }
 }
 
 TEST_F(OutsideSceneTest, ReachingTheThresholdSendsHerHomeAtOnceWithThePasserbyStillThere) {

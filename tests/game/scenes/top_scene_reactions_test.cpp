@@ -7,6 +7,7 @@
 #include "engine/core/plist.h"
 #include "engine/core/value.h"
 #include "engine/media/label.h"
+#include "engine/media/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/store/settings_store.h"
@@ -150,6 +151,47 @@ INSTANTIATE_TEST_SUITE_P(Costumes, HeroineTap,
                          [](const ::testing::TestParamInfo<TapCase>& param) {
                              return std::string(param.param.name);
                          });
+
+// Wherever she wanders in the room, her balloon stays on the screen, clear of
+// the header bar and off her eyes (the corners of her walking area included).
+TEST_F(HomeRoom, HerBalloonStaysOnTheScreenAndOffHerEyesWhereverSheStands) {
+    for (const engine::Vec2 spot : {engine::Vec2{40, 200}, engine::Vec2{320, 450}, engine::Vec2{599, 200},
+                                    engine::Vec2{599, 739}, engine::Vec2{40, 739}}) {
+        glowup::TopScene& home = openHome(3);
+        engine::Armature* she = home.heroine();
+        ASSERT_NE(she, nullptr);
+        she->stopAllActions();
+        she->setPosition(spot);
+        glowup::TopScene::applyDepth(*she);
+        home.yawnAction();
+        const engine::Node* balloon = home.roomLayout()->childByTag(glowup::Common::kBalloonTag);
+        ASSERT_NE(balloon, nullptr);
+        ASSERT_NE(she->bone("eyes"), nullptr);
+        const engine::Rect box = balloon->worldBoundingBox();
+        const engine::Rect eyes = she->bone("eyes")->worldBoundingBox();
+        const std::string where = "at " + std::to_string(spot.x) + ", " + std::to_string(spot.y);
+        EXPECT_GE(box.minX(), 0) << where;
+        EXPECT_LE(box.maxX(), 640) << where;
+        EXPECT_GE(box.minY(), 0) << where;
+        EXPECT_LE(box.maxY(), 1136) << where;
+        const auto apart = [&box](const engine::Rect& other) {
+            return box.maxX() <= other.minX() || other.maxX() <= box.minX() || box.maxY() <= other.minY() ||
+                   other.maxY() <= box.minY();
+        };
+        EXPECT_TRUE(apart(eyes)) << where;
+        // Nor under the header bar, which is drawn over the room.
+        for (const engine::Node* part : home.hud().header().root()->children()) {
+            if (part->isVisible()) {
+                EXPECT_TRUE(apart(part->worldBoundingBox())) << where << ": under " << part->name();
+            }
+        }
+        if (spot.x > 320 && spot.y > 700) {
+            game.harness().advanceFrames(1);
+            ASSERT_TRUE(
+                game.harness().screenshot(testsupport::showcaseFile("top_scene_balloon_at_the_edge.png")));
+        }
+    }
+}
 
 TEST_F(HomeRoom, ATapWhileSheReactsIsIgnoredAndUncountedAndSheWandersOnAfterwards) {
     glowup::TopScene& home = openHome(4);
