@@ -4,7 +4,7 @@
 #include "game/app/game_manager.h"
 #include "game/app/version.h"
 #include "game/autoplay/log_watch.h"
-#include "game/autoplay/scratch_folder.h"
+#include "engine/core/scratch_folder.h"
 #include "game/platform/autoplay_host.h"
 #include "game/platform/json11_rules.h"
 #include "game/platform/pinwheel.h"
@@ -28,7 +28,7 @@ AutoplayGame::AutoplayGame(Options options) {
     app_ = app.get();
     engine::Harness::Options harnessOptions;
     if (options.dataDir.empty()) {
-        scratch_ = std::make_unique<ScratchFolder>();
+        scratch_ = std::make_unique<engine::ScratchFolder>("autoplay");
         options.dataDir = scratch_->path();
     }
     harnessOptions.dataDir = std::move(options.dataDir);

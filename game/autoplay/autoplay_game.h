@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class ScratchFolder;
+}  // namespace engine
+
 namespace glowup {
 
 class GameApp;
@@ -15,7 +19,6 @@ class GameApp;
 namespace autoplay {
 
 class Player;
-class ScratchFolder;
 
 // The game booted for an unattended run: the game's own application, headless
 // on the harness (a fixed seed, a wall clock that moves with the frames), on
@@ -51,7 +54,7 @@ public:
 
 private:
     // Outlives the harness, which keeps the game's files in it.
-    std::unique_ptr<ScratchFolder> scratch_;
+    std::unique_ptr<engine::ScratchFolder> scratch_;
     GameApp* app_ = nullptr;
     std::unique_ptr<engine::Harness> harness_;
     std::vector<std::string> launchLog_;

@@ -1,4 +1,4 @@
-#include "game/autoplay/scratch_folder.h"
+#include "engine/core/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ namespace {
 TEST(ScratchFolderTest, IsAFreshFolderGoneWithEverythingInIt) {
     std::string kept;
     {
-        glowup::autoplay::ScratchFolder first;
-        glowup::autoplay::ScratchFolder second;
+        engine::ScratchFolder first("test");
+        engine::ScratchFolder second("test");
         ASSERT_FALSE(first.path().empty());
         EXPECT_NE(first.path(), second.path());
         EXPECT_TRUE(std::filesystem::is_directory(first.path()));

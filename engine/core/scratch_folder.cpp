@@ -1,6 +1,8 @@
-#include "game/autoplay/scratch_folder.h"
+#include "engine/core/scratch_folder.h"
 
 #include "engine/core/log.h"
+
+#include <fmt/format.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,10 +14,8 @@
 #include <sys/vfs.h>
 #endif
 
-namespace glowup::autoplay {
+namespace engine {
 namespace {
-
-constexpr const char* kPattern = "glowup-autoplay-XXXXXX";
 
 bool isInMemory(const std::string& folder) {
 #if defined(__linux__)
@@ -29,7 +29,7 @@ bool isInMemory(const std::string& folder) {
 
 }  // namespace
 
-ScratchFolder::ScratchFolder() {
+ScratchFolder::ScratchFolder(std::string_view purpose) {
     std::error_code error;
     const std::string temporary = std::filesystem::temp_directory_path(error).string();
     std::vector<std::string> candidates;
@@ -47,9 +47,9 @@ ScratchFolder::ScratchFolder() {
             break;
         }
     }
-    std::string pattern = (std::filesystem::path(base) / kPattern).string();
+    std::string pattern = (std::filesystem::path(base) / fmt::format("glowup-{}-XXXXXX", purpose)).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
-        engine::log::print("autoplay: cannot make a fresh data folder from \"{}\"", pattern);
+        log::print("{}: cannot make a fresh data folder from \"{}\"", purpose, pattern);
         inMemory_ = false;
         return;
     }
@@ -63,4 +63,4 @@ ScratchFolder::~ScratchFolder() {
     }
 }
 
-}  // namespace glowup::autoplay
+}  // namespace engine
