@@ -25,6 +25,13 @@ struct CommandLine {
     int taps = 2000;
     // --autoplay-out DIR: where a failed autoplay run leaves its report.
     std::string autoplayOut = "autoplay-failure";
+    // --story N [--line K]: the home screen of chapter N playing its story
+    // from line K (1 when not given), on a scratch copy of the saved game.
+    std::optional<int> story;
+    std::optional<int> storyLine;
+    // --atlas DIR: every screen and dialog pictured headless into DIR (one
+    // PNG each and a contact sheet); empty when not asked for.
+    std::string atlas;
 };
 
 // Parses argv. Returns nullopt when the program should exit at once (after

@@ -3,6 +3,8 @@
 
 #include "desktop/command_line.h"
 #include "desktop/locations.h"
+#include "desktop/story_reload.h"
+#include "desktop/story_scratch.h"
 #include "engine/app/app_session.h"
 #include "engine/app/engine.h"
 #include "engine/app/host_setup.h"
@@ -13,12 +15,15 @@
 #include "engine/backend/window_backend.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/plist.h"
 #include "engine/harness/harness.h"
 #include "engine/harness/script_runner.h"
 #include "engine/scene/director.h"
 #include "game/app/game_app.h"
 #include "game/app/game_commands.h"
+#include "game/scenes/story_start.h"
 #include "game/app/version.h"
+#include "game/atlas/atlas_run.h"
 #include "game/autoplay/autoplay_game.h"
 #include "game/autoplay/monkey.h"
 #include "game/autoplay/route_player.h"
@@ -35,6 +40,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -43,6 +49,39 @@ namespace {
 using glowup::desktop::CommandLine;
 
 constexpr const char* kWindowTitle = "glowup";
+
+glowup::story_start::StoryPlace storyPlaceOf(const CommandLine& line) {
+    return {line.story.value_or(0), line.storyLine.value_or(1)};
+}
+
+// A --story chapter or --line that the asset tree's story does not have is a
+// usage error, told before anything is written (the log file included).
+// Without a tree to read, the usual missing-assets message follows later.
+int checkStoryPlace(const CommandLine& line) {
+    const std::string assetDir = line.assetDir.empty() ? glowup::desktop::findAssetDir() : line.assetDir;
+    if (assetDir.empty()) {
+        return 0;
+    }
+    const engine::PlistReadResult read = engine::readPlistFile(assetDir + "/settings.plist");
+    const std::string problem =
+        glowup::story_start::placeProblem(read.ok ? read.value : engine::Value(), storyPlaceOf(line));
+    if (problem.empty()) {
+        return 0;
+    }
+    std::fprintf(stderr, "glowup: --story %d --line %d: %s\n", line.story.value_or(0),
+                 line.storyLine.value_or(1), problem.c_str());
+    return 2;
+}
+
+// Opens the story asked for with --story on the launched game and steps the
+// frames until its first line is on show, so a replay starts there.
+void openStoryHeadless(const CommandLine& line, engine::Harness& harness, glowup::GameApp& app) {
+    glowup::story_start::open(*app.game(), storyPlaceOf(line));
+    constexpr int kMostFrames = 10;
+    for (int frame = 0; frame < kMostFrames && !glowup::story_start::placeOnShow(*app.game()); ++frame) {
+        harness.advanceFrames(1);
+    }
+}
 
 int replayHeadless(const CommandLine& line, const std::string& assetDir, const std::string& dataDir) {
     engine::Harness::Options options;
@@ -56,6 +95,9 @@ int replayHeadless(const CommandLine& line, const std::string& assetDir, const s
     if (!harness.launch()) {
         engine::log::line("glowup: the game did not start");
         return 1;
+    }
+    if (line.story) {
+        openStoryHeadless(line, harness, app);
     }
     engine::ScriptRunner runner(harness);
     glowup::addGameCommands(runner, app);
@@ -165,6 +207,7 @@ int playInWindow(const CommandLine& line, const std::string& assetDir, const std
     auto app = std::make_unique<glowup::GameApp>([&dataDir](engine::Engine& e) {
         return std::make_unique<glowup::DesktopHost>(e, dataDir, glowup::versionText());
     });
+    glowup::GameApp& game = *app;
     // Declared after the window, which outlives it (textures belong to its
     // renderer); it takes the screens down before the game they use.
     engine::AppSession session(std::move(engine), std::move(app));
@@ -173,7 +216,22 @@ int playInWindow(const CommandLine& line, const std::string& assetDir, const std
         return 1;
     }
     engine::WindowHost host(session, *window);
-    return host.run();
+    std::optional<glowup::desktop::StoryReload> storyReload;
+    if (line.story) {
+        glowup::story_start::open(*game.game(), storyPlaceOf(line));
+        storyReload.emplace(*game.game(), assetDir, storyPlaceOf(line));
+        // Keys arrive while the host reads events; the reload runs at the
+        // start of the next frame, never in the middle of the event loop.
+        engine::Director& director = session.engine().director();
+        window->setKeyHandler([&director, &storyReload](std::string_view key) {
+            if (key == "F5") {
+                director.mainThread().post([&storyReload] { storyReload->reload(); });
+            }
+        });
+    }
+    const int status = host.run();
+    window->setKeyHandler({});
+    return status;
 }
 
 int checkAssetTree(const std::string& dir) {
@@ -199,6 +257,11 @@ int main(int argc, char** argv) {
     if (!line) {
         return exitCode;
     }
+    if (line->story) {
+        if (const int status = checkStoryPlace(*line); status != 0) {
+            return status;
+        }
+    }
     if (!line->logFile.empty() && !engine::log::setFile(line->logFile)) {
         std::fprintf(stderr, "glowup: cannot write the log file \"%s\"\n", line->logFile.c_str());
         return 2;
@@ -218,12 +281,35 @@ int main(int argc, char** argv) {
                      "pass their folder with --assets DIR\n");
         return 2;
     }
+    if (!line->atlas.empty()) {
+        // Dozens of launches and thousands of lines: the log goes to --log
+        // FILE only; each picture not reached is a line of its own.
+        engine::log::setStderrEnabled(false);
+        const int status = glowup::atlas::runAtlas(
+            {.outDir = line->atlas,
+             .assetDirs = {assetDir},
+             .seed = line->seed.value_or(1),
+             .clockEpoch = line->clockEpoch.value_or(engine::Harness::kDefaultEpoch)});
+        engine::log::setStderrEnabled(true);
+        SDL_Quit();
+        return status;
+    }
     if (!line->autoplay.empty()) {
         const int status = playAutoplay(*line, assetDir);
         SDL_Quit();
         return status;
     }
-    const std::string dataDir = line->dataDir.empty() ? glowup::desktop::defaultDataDir() : line->dataDir;
+    const std::string playerDataDir =
+        line->dataDir.empty() ? glowup::desktop::defaultDataDir() : line->dataDir;
+    // A writer's story run plays on a copy of the saved game, thrown away at the end.
+    std::optional<glowup::desktop::StoryScratch> storyScratch;
+    if (line->story) {
+        storyScratch.emplace(playerDataDir);
+        if (storyScratch->path().empty()) {
+            return 1;
+        }
+    }
+    const std::string dataDir = storyScratch ? storyScratch->path() : playerDataDir;
 
     const int status =
         line->headless ? replayHeadless(*line, assetDir, dataDir) : playInWindow(*line, assetDir, dataDir);

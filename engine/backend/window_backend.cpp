@@ -46,9 +46,26 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const Options& options, std::
     SDL_SetWindowMinimumSize(backend->window_, static_cast<int>(options.designSize.width / 4),
                              static_cast<int>(options.designSize.height / 4));
 
-    backend->sdlRenderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED);
+    // SDL's own hint (SDL_RENDER_DRIVER=software) asks for the software
+    // renderer; SDL would pass it over for an accelerated one otherwise, and
+    // a software OpenGL (a virtual display's) counts as accelerated.
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool softwareAsked = asked != nullptr && SDL_strcasecmp(asked, "software") == 0;
+    if (!softwareAsked) {
+        backend->sdlRenderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED);
+    }
     backend->accelerated_ = backend->sdlRenderer_ != nullptr;
     if (backend->sdlRenderer_ == nullptr) {
+        // Drawing in software, the window's picture goes straight to the
+        // display. SDL would otherwise hand it through OpenGL, which here is
+        // software too: three times the CPU at home and twice the memory on a
+        // virtual display. A choice of the user's (the same hint) stands.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    }
+    if (backend->sdlRenderer_ == nullptr && softwareAsked) {
+        log::print("window: drawing in software, as SDL_RENDER_DRIVER asks");
+        backend->sdlRenderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+    } else if (backend->sdlRenderer_ == nullptr) {
         log::print("window: no accelerated renderer ({}), drawing in software", SDL_GetError());
         backend->sdlRenderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -61,6 +78,9 @@ std::unique_ptr<WindowBackend> WindowBackend::open(const Options& options, std::
 }
 
 WindowBackend::~WindowBackend() {
+    if (watchingKeys_) {
+        SDL_DelEventWatch(&WindowBackend::watchKeys, this);
+    }
     renderer_.reset();
     if (sdlRenderer_ != nullptr) {
         SDL_DestroyRenderer(sdlRenderer_);
@@ -96,6 +116,24 @@ void WindowBackend::setTitle(const std::string& title) {
 
 void WindowBackend::present() {
     SDL_RenderPresent(sdlRenderer_);
+}
+
+void WindowBackend::setKeyHandler(KeyHandler handler) {
+    keyHandler_ = std::move(handler);
+    // A watch, not a filter: the host's own reading of the events (touches,
+    // typing, quitting) stays as it is.
+    if (!watchingKeys_) {
+        SDL_AddEventWatch(&WindowBackend::watchKeys, this);
+        watchingKeys_ = true;
+    }
+}
+
+int WindowBackend::watchKeys(void* backend, SDL_Event* event) {
+    auto* self = static_cast<WindowBackend*>(backend);
+    if (event->type == SDL_KEYDOWN && event->key.repeat == 0 && self->keyHandler_) {
+        self->keyHandler_(SDL_GetKeyName(event->key.keysym.sym));
+    }
+    return 1;
 }
 
 }  // namespace engine

@@ -3,11 +3,14 @@
 #include "engine/core/geometry.h"
 #include "engine/scene/view.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct SDL_Renderer;
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
@@ -43,14 +46,26 @@ public:
     bool isAccelerated() const { return accelerated_; }
     SDL_Window* sdlWindow() const { return window_; }
 
+    // Hears each key pressed in the window (not its auto-repeats), by the
+    // name the keyboard gives it ("F5", "Escape", "A"). It runs on the main
+    // thread while the host reads the window's events, before the host sees
+    // the event, so it should only note the key (or post work to the
+    // director's main-thread queue) and must not close the window. Replaces
+    // the previous handler; an empty one hears nothing.
+    using KeyHandler = std::function<void(std::string_view keyName)>;
+    void setKeyHandler(KeyHandler handler);
+
 private:
     WindowBackend() = default;
+    static int watchKeys(void* backend, SDL_Event* event);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::string title_;
     bool accelerated_ = false;
+    KeyHandler keyHandler_;
+    bool watchingKeys_ = false;
 };
 
 }  // namespace engine

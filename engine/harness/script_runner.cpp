@@ -18,6 +18,11 @@
 namespace engine {
 namespace {
 
+// What may follow a backslash inside double quotes: \" \\ and \n.
+bool isEscapable(char c) {
+    return c == '"' || c == '\\' || c == 'n';
+}
+
 bool parseNumber(const std::string& text, double& out) {
     const char* begin = text.data();
     const char* end = begin + text.size();
@@ -328,10 +333,16 @@ std::vector<std::string> ScriptRunner::splitWords(std::string_view line) {
     std::string current;
     bool inWord = false;
     bool quoted = false;
-    for (const char c : line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
         if (quoted) {
             if (c == '"') {
                 quoted = false;
+            } else if (c == '\\' && i + 1 < line.size() && isEscapable(line[i + 1])) {
+                // A script is one command a line, so a typed line break needs
+                // an escape too; any other backslash is an ordinary letter.
+                ++i;
+                current += line[i] == 'n' ? '\n' : line[i];
             } else {
                 current += c;
             }

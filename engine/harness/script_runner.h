@@ -29,7 +29,8 @@ public:
     // `sourceName` names the script in log lines.
     bool runText(std::string_view text, std::string_view sourceName);
 
-    // Splits a line into words; double quotes group words with spaces.
+    // Splits a line into words; double quotes group words with spaces, and
+    // inside them \" is a quote, \\ a backslash and \n a line break.
     static std::vector<std::string> splitWords(std::string_view line);
 
 private:

@@ -44,6 +44,10 @@ public:
     // read-only, by every scene. A missing or broken file is logged and reads
     // as an empty dictionary.
     std::shared_ptr<const engine::Value> settings();
+    // Drops the configuration read so far, so the next settings() reads the
+    // file again (a story writer's reload). Screens built before keep the
+    // copy they hold.
+    void forgetSettings() { settings_.reset(); }
 
 private:
     engine::Engine& engine_;

@@ -18,9 +18,12 @@
 #include "game/scenario/scenario_actions.h"
 #include "game/scenario/story_navigation.h"
 #include "game/scenario/text_box.h"
+#include "game/scenario/tutorial_arrows.h"
 #include "game/scenes/common.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace glowup {
 namespace {
@@ -31,8 +34,9 @@ constexpr int kBlackTag = 16;
 constexpr int kOverlayTag = 17;
 constexpr int kEndingZ = 104;
 constexpr float kBlackCoverHeight = 586;
-// The engine's grey for a speaker who is not talking.
-constexpr engine::Color3 kGrey{166, 166, 166};
+// The tint of a speaker who is not talking: a light, slightly cool shade, so
+// she reads as standing in shadow rather than dirtied.
+constexpr engine::Color3 kGrey{198, 200, 212};
 
 bool isHudScene(int sceneId) {
     return sceneId == scene_id::kHome || sceneId == scene_id::kReplayHome || sceneId == scene_id::kOuting;
@@ -54,7 +58,7 @@ void ScenarioRunner::logFault(std::string_view key, std::string_view expected) c
                        state_.shownLineNo, key, expected);
 }
 
-int ScenarioRunner::start(int id) {
+int ScenarioRunner::start(int id, int firstLine) {
     Game& game = screen_.game();
     state_.scenarioId = static_cast<unsigned int>(id);
     const engine::Value& scenarios = screen_.settings()["scenario"];
@@ -78,7 +82,10 @@ int ScenarioRunner::start(int id) {
         }
         screen_.createTextBox();
         state_.lines = script;
-        state_.nextLineNo = 1;
+        if (firstLine > 1) {
+            stageLinesBefore(firstLine);
+        }
+        state_.nextLineNo = std::max(firstLine, 1);
         update();
         giveInputAfterFirstLine();
         if (sceneId == scene_id::kHome) {
@@ -107,7 +114,48 @@ void ScenarioRunner::giveInputAfterFirstLine() {
     }
 }
 
-void ScenarioRunner::startStory(int storyNo) {
+void ScenarioRunner::stageLinesBefore(int lineNo) {
+    // What stays on the stage after lines 1 .. lineNo - 1: the last picture
+    // of each kind, the cover unless a later line lifted it, the portrait of
+    // each side unless a later line took it away. Each is put up as the line
+    // that last set it, so a fault names that line.
+    struct LastLine {
+        const char* key;
+        int lineNo = 0;
+    };
+    LastLine last[] = {{"bg"}, {"background"}, {"black"}, {"left"}, {"right"}};
+    for (int n = 1; n < lineNo; ++n) {
+        const engine::Value& line = state_.lines[std::to_string(n)];
+        for (LastLine& kept : last) {
+            if (line.contains(kept.key)) {
+                kept.lineNo = n;
+            }
+        }
+    }
+    for (const LastLine& kept : last) {
+        if (kept.lineNo == 0) {
+            continue;
+        }
+        state_.shownLineNo = kept.lineNo;
+        const std::string_view key = kept.key;
+        const engine::Value& value = state_.lines[std::to_string(kept.lineNo)][key];
+        if (key == "black") {
+            const std::string black = value.asString();
+            if (black != "fadeOut" && black != "hide") {
+                applyBlack(black);
+            }
+        } else if (key == "left" || key == "right") {
+            const int action = value["action"].asInt();
+            if (action == 1 || action == 3) {
+                screen_.portraits().applyLineKey(key == "left" ? 1 : 3, value);
+            }
+        } else {
+            applyPicture(engine::Value(engine::ValueMap{{std::string(key), value}}));
+        }
+    }
+}
+
+void ScenarioRunner::startStory(int storyNo, int firstLine) {
     Game& game = screen_.game();
     if (storyNo >= 11 && storyNo <= 13) {
         game.sounds().playBgm(5, true);
@@ -116,7 +164,7 @@ void ScenarioRunner::startStory(int storyNo) {
     } else {
         return;
     }
-    start(storyNo + 4);
+    start(storyNo + 4, firstLine);
 }
 
 std::optional<std::string> ScenarioRunner::heroineMovement(int chara) const {
@@ -433,7 +481,7 @@ void ScenarioRunner::finishScenario() {
         case 3:
             screen_.removeTouchEvent();
             screen_.initArrow();
-            screen_.updateArrow({240, 150});
+            screen_.updateArrow(tutorial_arrows::kOutingTab.at(window.height));
             break;
         case 4:
             screen_.addTouchEvent(0.5f);
@@ -471,9 +519,9 @@ void ScenarioRunner::finishScenario() {
                 }
                 screen_.initArrow();
                 if (engine::Armature* arrow = screen_.tutorialArrow()) {
-                    arrow->setRotation(180);
+                    arrow->setRotation(tutorial_arrows::kDressUp.rotation);
                 }
-                screen_.updateArrow({370, window.height - 175});
+                screen_.updateArrow(tutorial_arrows::kDressUp.at(window.height));
             }
             break;
         default:

@@ -30,8 +30,12 @@ public:
     ScenarioState& state() { return state_; }
     const ScenarioState& state() const { return state_; }
 
-    int start(int id);
-    void startStory(int storyNo);
+    // Starts scenario `id` at line `firstLine` (1: from its start). A later
+    // first line is for a writer trying a line out: the pictures, black
+    // cover and portraits the earlier lines leave on the stage go up first,
+    // without their texts, sounds or actions.
+    int start(int id, int firstLine = 1);
+    void startStory(int storyNo, int firstLine = 1);
     void update();
     // The tap after a "finished" line / after an "ending" line.
     void finishScenario();
@@ -44,6 +48,7 @@ public:
 
 private:
     void giveInputAfterFirstLine();
+    void stageLinesBefore(int lineNo);
     void walkHeroineToMiddle();
     void applyWipe(const engine::Value& wipe);
     void applyName(const engine::Value& name);

@@ -28,6 +28,13 @@ public:
     QuietStderr& operator=(const QuietStderr&) = delete;
 };
 
+// Every layout pass, in one place, so the whole check and the writer's check
+// never drift apart.
+void checkAllLayouts(Context& ctx) {
+    checkLayouts(ctx);
+    checkLayoutGeometry(ctx);
+}
+
 }  // namespace
 
 Report checkAssets(const std::string& assetDir) {
@@ -49,10 +56,31 @@ Report checkAssets(const std::string& assetDir) {
     // frames and armature files bring sheets of their own.
     checkFrames(ctx);
     loadFonts(ctx);
-    checkLayouts(ctx);
+    checkAllLayouts(ctx);
     checkImages(ctx);
     checkArmatures(ctx);
     checkSounds(ctx);
+    checkLetters(ctx);
+    return ctx.takeReport();
+}
+
+Report checkStoryAndLayouts(const std::string& assetDir) {
+    if (!std::filesystem::is_directory(assetDir)) {
+        Report report;
+        report.problems.push_back({assetDir, "", "not a folder"});
+        return report;
+    }
+    const QuietStderr quiet;
+    Context ctx(assetDir);
+    // The same order as the whole check, without the passes that read no
+    // text a writer edits (formats, armatures, sounds).
+    checkSettings(ctx);
+    checkScenarios(ctx);
+    loadSharedSheets(ctx);
+    checkFrames(ctx);
+    loadFonts(ctx);
+    checkAllLayouts(ctx);
+    checkImages(ctx);
     checkLetters(ctx);
     return ctx.takeReport();
 }

@@ -23,6 +23,13 @@ struct Report {
 
 Report checkAssets(const std::string& assetDir);
 
+// The checks a story writer needs after editing the scripts or the layouts,
+// read afresh from the tree on every call: the configuration, the story
+// scripts with the frames, pictures and letters they use, and every layout.
+// Problems come in the order of the passes, so the first one is the first
+// fault a writer meets (a script's keys before the layouts that show them).
+Report checkStoryAndLayouts(const std::string& assetDir);
+
 // One line per problem ("FILE: KEY: MESSAGE"), then a summary line.
 std::string formatReport(const Report& report);
 

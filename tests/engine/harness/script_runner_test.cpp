@@ -183,6 +183,39 @@ TEST(ScriptRunnerTest, AGameCanAddItsOwnCommands) {
     EXPECT_EQ(seen, (std::vector<std::string>{"two words", "three"}));
 }
 
+struct QuotedWords {
+    const char* name;
+    const char* line;
+    std::vector<std::string> words;
+};
+
+class ScriptRunnerQuotes : public ::testing::TestWithParam<QuotedWords> {};
+
+// Any text can be typed: inside quotes \" is a quote, \\ a backslash and \n
+// a line break; every other backslash is kept as written.
+TEST_P(ScriptRunnerQuotes, EscapesInsideQuotesGiveTheTextAsTyped) {
+    Fixture f;
+    std::vector<std::string> seen;
+    f.runner->addCommand("note", [&seen](Harness&, const std::vector<std::string>& args) {
+        seen = args;
+        return std::string();
+    });
+    ASSERT_TRUE(f.runner->runText(std::string("note ") + GetParam().line + "\n", "t"));
+    EXPECT_EQ(seen, GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptRunnerQuotes,
+    ::testing::Values(QuotedWords{"Quote", R"("she said \"hi\"")", {"she said \"hi\""}},
+                      QuotedWords{"Backslash", R"("a\\b")", {"a\\b"}},
+                      QuotedWords{"LineBreak", R"("first\nsecond")", {"first\nsecond"}},
+                      QuotedWords{"EscapedBackslashBeforeN", R"("a\\nb")", {"a\\nb"}},
+                      QuotedWords{"QuoteThenMoreWords", R"("\"" next)", {"\"", "next"}},
+                      QuotedWords{"OtherEscapeKept", R"("C:\temp\x")", {"C:\\temp\\x"}},
+                      QuotedWords{"OutsideQuotesPlain", R"(a\"b" c\n)", {"a\\b", "c\\n"}},
+                      QuotedWords{"JapaneseAndEscape", R"("ゆめ\n\"夢\"")", {"ゆめ\n\"夢\""}}),
+    [](const ::testing::TestParamInfo<QuotedWords>& row) { return std::string(row.param.name); });
+
 TEST(ScriptRunnerTest, AMissingScriptFileIsLogged) {
     Fixture f;
     testsupport::LogLines log;

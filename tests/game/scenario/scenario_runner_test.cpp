@@ -1,3 +1,4 @@
+#include "game/scenario/scenario_runner.h"
 #include "engine/anim/armature.h"
 #include "engine/store/settings_store.h"
 #include "game/app/game_manager.h"
@@ -55,7 +56,7 @@ TEST_F(StoryTest, TheSpeakerTintsTheHeroineOfHomeAndOutingOnly) {
         int sceneId;
         bool tinted;
     };
-    const engine::Color3 grey{166, 166, 166};
+    const engine::Color3 grey{198, 200, 212};
     const engine::Color3 untouched{1, 2, 3};
     for (const Case c : {Case{scene_id::kHome, true}, Case{scene_id::kReplayHome, true},
                          Case{scene_id::kOuting, true}, Case{scene_id::kGallery, false}}) {
@@ -245,6 +246,36 @@ TEST_F(StoryTest, BadLineDataIsLoggedAndSkippedAndTheTapStillWorks) {
     game.harness().advance(1.0);
     tapBackground();
     EXPECT_EQ(screen.scenario().nextLineNo, 6);
+}
+
+}  // namespace
+
+namespace {
+
+// A writer starting at line 4 of scenario 61 sees the stage lines 1 to 3 left:
+// line 1's background picture and left portrait, line 3's cover (line 2
+// lifted line 1's and took the right portrait away), and none of line 1's
+// sound.
+TEST_F(StoryTest, StartingAtALaterLinePutsUpWhatTheEarlierLinesLeftWithoutPlayingThem) {
+    glowup::Common& screen = open(scene_id::kGallery);
+    screen.runner().start(61, 4);
+    game.harness().advance(0.5);
+
+    const glowup::ScenarioState& state = screen.scenario();
+    EXPECT_EQ(state.currentText, "よん");
+    EXPECT_EQ(state.shownLineNo, 4);
+    EXPECT_EQ(state.nextLineNo, 5);
+    engine::Node& stage = *screen.textBox().root();
+    EXPECT_NE(stage.childByTag(15), nullptr);
+    ASSERT_NE(stage.childByTag(16), nullptr);
+    EXPECT_EQ(stage.childByTag(16)->opacity(), 255);
+    EXPECT_NE(stage.childByTag(21), nullptr);
+    EXPECT_EQ(stage.childByTag(23), nullptr);
+    EXPECT_TRUE(game.audio().eventsOf(Kind::PlayEffect).empty());
+    EXPECT_TRUE(screen.hasTouchEvent());
+
+    screen.updateScenario();
+    EXPECT_TRUE(screen.scenario().currentLine.isNull());
 }
 
 }  // namespace

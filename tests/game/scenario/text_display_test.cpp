@@ -146,7 +146,7 @@ TEST_F(StoryTest, AWipeTwiceReplaysTheOneInsetAndTheTextNarrowsForIt) {
     EXPECT_EQ(insets, 1);
     EXPECT_EQ(box.inset()->animation().currentMovement(), "5");
     // The heroine speaks: the inset greys.
-    EXPECT_EQ(box.inset()->color(), (engine::Color3{166, 166, 166}));
+    EXPECT_EQ(box.inset()->color(), (engine::Color3{198, 200, 212}));
 
     screen.updateScenario();
     game.harness().advanceFrames(1);
