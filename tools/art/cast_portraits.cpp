@@ -5,6 +5,8 @@
 #include "tools/art/cast_parts.h"
 #include "tools/artkit/art_context.h"
 
+#include <cairo.h>
+
 #include <string>
 
 namespace art::cast {
@@ -37,6 +39,23 @@ constexpr Portrait kPortraits[] = {
 // The face overlays are 120 x 120 around the face's middle.
 constexpr int kFaceBox = 120;
 
+// A portrait stands on the screen's bottom edge, and the text box covers her
+// legs from this height up: below it only the feet would show, cut off under
+// the box. The body's picture keeps its size, so the face overlays still sit
+// where the scenario's positions put them.
+constexpr int kUnderTextBox = 40;
+
+Canvas body(Person who, Expr expr) {
+    Canvas c = drawPerson(who, expr);
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_rectangle(cr, 0, c.height() - kUnderTextBox, c.width(), kUnderTextBox);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    return c;
+}
+
 Canvas sweat() {
     Canvas c(50, 70);
     sweatDrop(c.cr(), 25, 36, 62, 3);
@@ -51,14 +70,14 @@ void drawPortraits(artkit::ArtContext& ctx) {
     for (const Portrait& p : kPortraits) {
         const std::string stem = std::string("st_") + p.name;
         const Pt face = faceCentre(p.who);
-        sheets.add(kSheet, stem + ".png", drawPerson(p.who, p.rest));
+        sheets.add(kSheet, stem + ".png", body(p.who, p.rest));
         sheets.add(kSheet, stem + "_" + p.overlayA + ".png",
                    crop(drawPerson(p.who, p.exprA), face.x, face.y, kFaceBox, kFaceBox));
         sheets.add(kSheet, stem + "_" + p.overlayB + ".png",
                    crop(drawPerson(p.who, p.exprB), face.x, face.y, kFaceBox, kFaceBox));
     }
-    sheets.add(kSheet, "st_sota.png", drawPerson(Person::Sota, Expr::Smirk));
-    sheets.add(kSheet, "st_sota_grin.png", drawPerson(Person::Sota, Expr::Grin));
+    sheets.add(kSheet, "st_sota.png", body(Person::Sota, Expr::Smirk));
+    sheets.add(kSheet, "st_sota_grin.png", body(Person::Sota, Expr::Grin));
     sheets.add(kSheet, "st_ase.png", sweat());
 }
 
