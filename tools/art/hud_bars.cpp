@@ -120,11 +120,12 @@ Canvas outingBar() {
 
 enum class Look { Normal, Pressed, Disabled };
 
-// A round header button, 100 x 104, icon above a caption.
+// A round header button, kHeaderButtonWidth x kHeaderButtonHeight, icon
+// above a caption.
 using IconFn = void (*)(Canvas&, double, double, double, const Rgba&, const Rgba&);
 
 Canvas roundButton(const Rgba& base, IconFn icon, const std::string& caption, Look look) {
-    Canvas c(100, 104);
+    Canvas c(kHeaderButtonWidth, kHeaderButtonHeight);
     const bool pressed = look == Look::Pressed;
     glossyCircle(c, 50, 48, 42, base, pressed);
     const double oy = pressed ? 2 : 0;

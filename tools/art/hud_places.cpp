@@ -3,8 +3,10 @@
 // room and opens on the street. The room and the street are 640 x 1136 with
 // their floors where the game lets people walk (y 200..740 from the bottom).
 
+#include "game/scenes/hud/header_bar.h"
 #include "tools/art/hud_kit.h"
 #include "tools/art/hud_parts.h"
+#include "tools/art/layout_boxes.h"
 #include "tools/artkit/art_context.h"
 
 #include <cairo.h>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace art::hud {
 namespace {
@@ -139,39 +142,54 @@ void poster(Canvas& c) {
     c.fill(Rgba::hex(0x4a90e2));
 }
 
-// The wall clock hides the room's secret spot (the game puts a hit area at
-// (570, 155) from the top).
-void wallClock(Canvas& c) {
+// The wall clock hides the room's secret spot (the game puts a hit area of
+// 120 x 110 at (570, 155) from the top), hung just under the help button
+// so the button never covers it: `top` is the top of its bells.
+constexpr double kClockRadius = 32;
+constexpr double kBellRise = 26;
+constexpr double kBellRadius = 8;
+
+void wallClock(Canvas& c, double top) {
     const double cx = 570;
-    const double cy = 160;
-    const auto face = [&](Canvas& cv) { cv.ellipse(cx, cy, 36, 36); };
+    const double cy = top + kBellRise + kBellRadius;
+    // Bells on top, half behind the face.
+    for (double side : {-1.0, 1.0}) {
+        c.ellipse(cx + side * 24, cy - kBellRise, kBellRadius, kBellRadius);
+        c.fill(pal::kMint.shade(-0.2));
+    }
+    const auto face = [&](Canvas& cv) { cv.ellipse(cx, cy, kClockRadius, kClockRadius); };
     softShadow(c, face, 0, 3, 3, 0.2);
-    c.ellipse(cx, cy, 36, 36);
+    c.ellipse(cx, cy, kClockRadius, kClockRadius);
     c.fill(pal::kMint.shade(-0.1));
-    c.ellipse(cx, cy, 29, 29);
+    c.ellipse(cx, cy, kClockRadius - 6, kClockRadius - 6);
     c.fill(pal::kWhite);
     for (int i = 0; i < 12; ++i) {
         const double a = i * M_PI / 6;
-        c.ellipse(cx + 23 * std::cos(a), cy + 23 * std::sin(a), i % 3 == 0 ? 2.6 : 1.4,
-                  i % 3 == 0 ? 2.6 : 1.4);
+        c.ellipse(cx + 20 * std::cos(a), cy + 20 * std::sin(a), i % 3 == 0 ? 2.4 : 1.3,
+                  i % 3 == 0 ? 2.4 : 1.3);
         c.fill(pal::kInk);
     }
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
     cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, cx + 10, cy - 9);
+    cairo_line_to(cr, cx + 9, cy - 8);
     c.stroke(pal::kInk, 3);
     cairo_new_path(cr);
     cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, cx - 2, cy - 20);
+    cairo_line_to(cr, cx - 2, cy - 18);
     c.stroke(pal::kInk, 2);
-    c.heart(cx, cy + 1, 8);
+    c.heart(cx, cy + 1, 7);
     c.fill(pal::kDeepPink);
-    // Bells on top.
-    c.ellipse(cx - 26, cy - 32, 10, 10);
-    c.fill(pal::kMint.shade(-0.2));
-    c.ellipse(cx + 26, cy - 32, 10, 10);
-    c.fill(pal::kMint.shade(-0.2));
+}
+
+// The top of the wall clock: a little under the help button's picture where
+// the built header (hung from the top of the screen) puts it.
+double clockTop(const std::string& assetDir) {
+    LayoutBoxes header(assetDir, glowup::HeaderBar::kLayout);
+    header.setRootAt({0, static_cast<float>(kScreenHeight - header.height())});
+    const auto help = header.find("btnHelp", {kHeaderButtonWidth, kHeaderButtonHeight});
+    // Its place under today's header, kept when the header does not read.
+    return help ? help->bottom + 2 : 144;
 }
 
 void dresser(Canvas& c) {
@@ -285,13 +303,13 @@ void floorThings(Canvas& c) {
     c.fill(pal::kWhite.withAlpha(0.85));
 }
 
-Canvas room() {
+Canvas room(const std::string& assetDir) {
     Canvas c(kW, kH);
     wallpaper(c);
     woodFloor(c);
     window(c);
     poster(c);
-    wallClock(c);
+    wallClock(c, clockTop(assetDir));
     dresser(c);
     bed(c);
     rug(c);
@@ -590,7 +608,7 @@ Canvas iris() {
 }  // namespace
 
 void drawPlaces(artkit::ArtContext& ctx) {
-    ctx.picture("panels/home_bg.jpg", room(), 86);
+    ctx.picture("panels/home_bg.jpg", room(ctx.outDir()), 86);
     ctx.picture("panels/outside_bg.jpg", street(), 86);
     ctx.picture("splash_1136_h.png", splash());
     ctx.sheets().add(kLoadingSheet, "load_bg.jpg", loadingBackground());

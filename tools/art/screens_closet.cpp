@@ -1,5 +1,8 @@
 #include "tools/art/screens_parts.h"
 
+#include "game/scenes/closet_scene.h"
+#include "game/scenes/hud/tab_bar.h"
+#include "tools/art/layout_boxes.h"
 #include "tools/art/screens_draw.h"
 #include "tools/art/screens_girl.h"
 
@@ -18,6 +21,93 @@ namespace pal = artkit::palette;
 namespace {
 
 const std::string kSheet = "panels/shop.plist";
+
+// The costume card's picture, and the title row's pictures.
+constexpr engine::Size kSlotSize{254, 300};
+constexpr engine::Size kBackSize{180, 72};
+constexpr engine::Size kTitleSize{360, 84};
+constexpr double kHintHeight = 58;
+
+const Rgba kCurtain = Rgba::hex(0xd7b8ff);
+const Rgba kCurtainRim = Rgba::hex(0xb89aff);
+
+struct ClosetPlaces {
+    // The lowest card's bottom edge.
+    double cardsBottom = 0;
+    double hintMiddle = 0;
+};
+
+// Where the built layouts put the cards, and the middle of the free band
+// between the title row and the tab bar, in picture pixels.
+ClosetPlaces closetPlaces(const std::string& assetDir) {
+    // The places under today's layouts, kept when a layout does not read.
+    ClosetPlaces places{646, 880};
+    const LayoutBoxes page(assetDir, glowup::ClosetScene::kPageLayout, {0, glowup::ClosetScene::kPageY});
+    double bottom = 0;
+    for (int i = 0; i < glowup::ClosetScene::kSlots; ++i) {
+        const auto card = page.find(printed("btnItem%02d", i), kSlotSize);
+        if (!card) {
+            bottom = 0;
+            break;
+        }
+        bottom = std::max(bottom, card->bottom);
+    }
+    if (bottom > 0) {
+        places.cardsBottom = bottom;
+    }
+    const LayoutBoxes closet(assetDir, glowup::ClosetScene::kLayout);
+    const LayoutBoxes tabBar(assetDir, glowup::TabBar::kLayout);
+    const auto back = closet.find("btnBack", kBackSize);
+    const auto title = closet.find("imgClosetTitle", kTitleSize);
+    if (back && title && tabBar.height() > 0) {
+        places.hintMiddle = (std::max(back->bottom, title->bottom) + (kScreenHeight - tabBar.height())) / 2;
+    }
+    return places;
+}
+
+// One curtain hanging from the top at the screen's edge `x0` toward `dir`
+// (1 rightward, -1 leftward), gathered by a tie just above `bottom` and
+// falling loose below it: wide at the pelmet and narrow at the tie, so
+// beside the cards only its edge and folds show.
+void curtain(Canvas& c, double x0, double dir, double bottom) {
+    cairo_t* cr = c.cr();
+    const double tie = bottom - 70;
+    const double hem = bottom + 12;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, 0);
+    cairo_line_to(cr, x0 + dir * 84, 0);
+    cairo_curve_to(cr, x0 + dir * 60, tie * 0.35, x0 + dir * 34, tie * 0.8, x0 + dir * 24, tie);
+    cairo_curve_to(cr, x0 + dir * 34, tie + 30, x0 + dir * 46, hem - 20, x0 + dir * 40, hem);
+    cairo_curve_to(cr, x0 + dir * 26, hem + 6, x0 + dir * 10, hem + 3, x0, hem + 6);
+    cairo_close_path(cr);
+    c.fillVertical(kCurtain.shade(0.25), kCurtain, 0, hem, true);
+    c.stroke(kCurtainRim, 3);
+    // Folds from the pelmet to the tie.
+    for (double f : {0.3, 0.62}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0 + dir * 84 * f, 18);
+        cairo_curve_to(cr, x0 + dir * 60 * f, tie * 0.4, x0 + dir * 30 * f, tie * 0.8, x0 + dir * 20 * f,
+                       tie);
+        c.stroke(kCurtainRim.withAlpha(0.55), 2);
+    }
+    // The tie: a golden band with a bow.
+    c.roundedRect(x0 + (dir > 0 ? 0 : -34), tie - 7, 34, 14, 7);
+    c.fillVertical(Rgba::hex(0xffe48a), Rgba::hex(0xf2b53c), tie - 7, tie + 7, true);
+    c.stroke(Rgba::hex(0xd99a2b), 2);
+    c.heart(x0 + dir * 30, tie + 2, 12);
+    c.fill(Rgba::hex(0xff8fb1), true);
+    c.stroke(pal::kWhite, 1.5);
+}
+
+// The pelmet the curtains hang from: a band along the top with scallops.
+void pelmet(Canvas& c) {
+    c.roundedRect(0, 0, 640, 18, 0);
+    c.fill(kCurtainRim);
+    for (int i = 0; i < 16; ++i) {
+        c.ellipse(20 + i * 40.0, 18, 20, 9);
+        c.fill(kCurtainRim);
+    }
+}
 
 // The closet's colour for a costume: the ending looks are gold.
 Rgba costumeColor(int id) {
@@ -60,7 +150,7 @@ Canvas namePlate(const std::string& text, const Rgba& color, int w, int h, doubl
 }
 
 Canvas slotCard() {
-    Canvas c(254, 300);
+    Canvas c(static_cast<int>(kSlotSize.width), static_cast<int>(kSlotSize.height));
     plate(c, 6, 6, 242, 286, 24, pal::kWhite, Rgba::hex(0xf6efff), Rgba::hex(0xc7a8ff), 5);
     // A little rail with a hanger behind the picture.
     cairo_t* cr = c.cr();
@@ -186,25 +276,19 @@ void drawCloset(artkit::ArtContext& ctx) {
         sheets.add(kSheet, "new.png", newBadge());
     }
 
+    // A dressing room: a pelmet along the top, curtains drawn back down both
+    // sides of the cards and tied where the last row ends, and the hint in
+    // the free band under the title row, all where the built layouts put
+    // them.
+    const ClosetPlaces places = closetPlaces(ctx.outDir());
     Canvas bg = screenBackground(Rgba::hex(0xf1e9ff), Rgba::hex(0xffe1ec), Rgba::hex(0xffffff, 0.5), 23);
-    // Curtains at both sides, like a dressing room.
-    cairo_t* cr = bg.cr();
     for (int side : {0, 1}) {
-        const double x0 = side == 0 ? 0 : 640;
-        const double dir = side == 0 ? 1 : -1;
-        cairo_new_path(cr);
-        cairo_move_to(cr, x0, 0);
-        cairo_line_to(cr, x0 + dir * 120, 0);
-        cairo_curve_to(cr, x0 + dir * 60, 60, x0 + dir * 40, 130, x0 + dir * 30, 150);
-        cairo_curve_to(cr, x0 + dir * 20, 170, x0, 180, x0, 180);
-        cairo_close_path(cr);
-        bg.fill(Rgba::hex(0xd7b8ff), true);
-        bg.stroke(Rgba::hex(0xb89aff), 3);
+        curtain(bg, side == 0 ? 0 : 640, side == 0 ? 1 : -1, places.cardsBottom);
     }
-    bg.roundedRect(0, 0, 640, 18, 0);
-    bg.fill(Rgba::hex(0xb89aff));
-    plate(bg, 60, 880, 520, 58, 28, pal::kWhite, Rgba::hex(0xf6efff), Rgba::hex(0xc7a8ff), 4);
-    heavyText(bg, "きがえたいドレスをえらんでね", 320, 919, 24, pal::kInk);
+    pelmet(bg);
+    const double hintTop = places.hintMiddle - kHintHeight / 2;
+    plate(bg, 60, hintTop, 520, kHintHeight, 28, pal::kWhite, Rgba::hex(0xf6efff), Rgba::hex(0xc7a8ff), 4);
+    heavyText(bg, "きがえたいドレスをえらんでね", 320, hintTop + 39, 24, pal::kInk);
     ctx.picture("panels/closet_bg.jpg", bg, 86);
 }
 

@@ -1,12 +1,17 @@
 #include "tools/art/screens_parts.h"
 
+#include "game/scenes/hud/tab_bar.h"
+#include "game/scenes/shop_scene.h"
+#include "tools/art/layout_boxes.h"
 #include "tools/art/screens_draw.h"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace art::screens {
 
@@ -15,6 +20,51 @@ namespace pal = artkit::palette;
 namespace {
 
 const std::string kSheet = "panels/shop.plist";
+
+// The item card's picture, and the coin plate's.
+constexpr engine::Size kSlotSize{280, 300};
+constexpr engine::Size kCoinPlateSize{220, 48};
+constexpr double kShelfHeight = 22;
+// The shelf's top edge this far under the card's picture: the card's plate
+// ends a little above its picture's edge, so the card stands on the board.
+constexpr double kShelfBelowCard = 4;
+constexpr double kHintHeight = 62;
+
+struct ShopPlaces {
+    std::vector<double> shelfTops;
+    double hintMiddle = 0;
+};
+
+// Where the built layouts put the rows of cards, and the middle of the free
+// band between the coin plate and the tab bar, in picture pixels.
+ShopPlaces shopPlaces(const std::string& assetDir) {
+    // The places under today's layouts, kept when a layout does not read.
+    ShopPlaces places{{330, 650}, 927};
+    const LayoutBoxes page(assetDir, printed("panels/shopPage%02d.json", glowup::ShopScene::kPage),
+                           glowup::ShopScene::kPageAt);
+    std::vector<double> tops;
+    for (int i = 0; i < glowup::ShopScene::kSlots; ++i) {
+        const auto card = page.find(printed("btnItem%02d", i), kSlotSize);
+        if (!card) {
+            tops.clear();
+            break;
+        }
+        const double top = card->bottom + kShelfBelowCard;
+        if (std::find(tops.begin(), tops.end(), top) == tops.end()) {
+            tops.push_back(top);
+        }
+    }
+    if (!tops.empty()) {
+        places.shelfTops = tops;
+    }
+    const LayoutBoxes shop(assetDir, glowup::ShopScene::kLayout);
+    const LayoutBoxes tabBar(assetDir, glowup::TabBar::kLayout);
+    const auto coins = shop.find("btnCoin", kCoinPlateSize);
+    if (coins && tabBar.height() > 0) {
+        places.hintMiddle = (coins->bottom + (kScreenHeight - tabBar.height())) / 2;
+    }
+    return places;
+}
 
 Canvas digit(int d) {
     Canvas c(24, 36);
@@ -76,7 +126,7 @@ Canvas haveBadge() {
 
 Canvas slotCard(int item) {
     const ItemInfo& info = itemInfo(item);
-    Canvas c(280, 300);
+    Canvas c(static_cast<int>(kSlotSize.width), static_cast<int>(kSlotSize.height));
     plate(c, 6, 6, 268, 286, 26, pal::kWhite, Rgba::hex(0xfff0f4), info.color, 5);
     // Name on a ribbon across the top.
     c.roundedRect(18, 12, 244, 40, 16);
@@ -212,17 +262,20 @@ void drawShop(artkit::ArtContext& ctx) {
     sheets.add(kSheet, "shop_btn_buy.png", pillButton(260, 92, "かう", Rgba::hex(0xff7fa3), false, 40));
     sheets.add(kSheet, "shop_btn_buy_on.png", pillButton(260, 92, "かう", Rgba::hex(0xff7fa3), true, 40));
 
-    // The shop's background: warm pink, dots, a shelf line under each row of
-    // cards and the shopkeeper's line above the tab bar.
+    // The shop's background: warm pink, dots, a shelf under each row of
+    // cards and the shopkeeper's line above the tab bar, all where the built
+    // layouts put the cards, the coin plate and the tab bar.
+    const ShopPlaces places = shopPlaces(ctx.outDir());
     Canvas bg = screenBackground(Rgba::hex(0xffe9ef), Rgba::hex(0xffd2c2), Rgba::hex(0xffffff, 0.45), 61);
     cairo_t* cr = bg.cr();
-    for (double y : {512.0, 830.0}) {
-        bg.roundedRect(14, y, 612, 22, 10);
-        bg.fillVertical(Rgba::hex(0xe9b98c), Rgba::hex(0xc98d5e), y, y + 22, true);
+    for (double y : places.shelfTops) {
+        bg.roundedRect(14, y, 612, kShelfHeight, 10);
+        bg.fillVertical(Rgba::hex(0xe9b98c), Rgba::hex(0xc98d5e), y, y + kShelfHeight, true);
         bg.stroke(Rgba::hex(0xa86c42), 2);
     }
-    plate(bg, 60, 870, 520, 62, 30, pal::kWhite, Rgba::hex(0xfff0f4), Rgba::hex(0xff8fb1), 4);
-    heavyText(bg, "ほしいアイテムをタップしてね♪", 320, 912, 26, pal::kInk);
+    const double hintTop = places.hintMiddle - kHintHeight / 2;
+    plate(bg, 60, hintTop, 520, kHintHeight, 30, pal::kWhite, Rgba::hex(0xfff0f4), Rgba::hex(0xff8fb1), 4);
+    heavyText(bg, "ほしいアイテムをタップしてね♪", 320, hintTop + 42, 26, pal::kInk);
     cairo_new_path(cr);
     ctx.picture("panels/shop_bg.jpg", bg, 86);
 }
