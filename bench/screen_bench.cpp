@@ -7,8 +7,10 @@
 #include "engine/app/engine.h"
 #include "engine/backend/headless_backend.h"
 #include "engine/backend/renderer.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/harness/harness.h"
+#include "engine/harness/tree_dump.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
@@ -28,6 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -142,11 +145,15 @@ public:
     }
 
     // With GLOWUP_BENCH_PNG_DIR set, the screen's frame is kept as
-    // <dir>/<name>.png for a look.
+    // <dir>/<name>.png for a look, and its node tree as <dir>/<name>.json.
     void keepPicture(const char* name) {
         if (const char* dir = std::getenv("GLOWUP_BENCH_PNG_DIR")) {
             harness_->backend().render(harness_->engine().director());
             harness_->backend().savePng(std::string(dir) + "/" + name + ".png");
+            if (const engine::Scene* scene = harness_->runningScene()) {
+                std::ofstream(std::string(dir) + "/" + name + ".json")
+                    << engine::toJson(engine::dumpTree(*scene));
+            }
         }
     }
 
@@ -175,6 +182,7 @@ void timeScreen(benchmark::State& state, BootedScreens& booted, const char* name
     }
     state.counters["x_floor"] = spent / static_cast<double>(state.iterations()) / floorSeconds;
     state.counters["floor_ms"] = floorSeconds * 1e3;
+    state.counters["draw_calls"] = booted.harness().backend().renderer().stats().drawCalls;
 }
 
 void BM_FrameHome(benchmark::State& state) {

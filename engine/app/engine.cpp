@@ -2,6 +2,7 @@
 
 #include "engine/anim/armature_cache.h"
 #include "engine/audio/recording_audio_engine.h"
+#include "engine/backend/renderer.h"
 #include "engine/core/clock.h"
 #include "engine/core/file_system.h"
 #include "engine/core/random.h"
@@ -101,9 +102,14 @@ HttpClient& Engine::http() {
 void Engine::frame(double dt, bool draw) {
     director_.tick(dt);
     if (draw && renderer_ != nullptr && !director_.isPaused()) {
-        director_.draw(*renderer_);
+        renderer_->render(director_);
     }
     director_.endFrame();
+    // Sheets the frame's scenes no longer draw from go once they pass the
+    // budget; cheap while everything uploaded fits in it.
+    if (spriteFrames_) {
+        spriteFrames_->releaseUnusedSheets();
+    }
     // Whatever this frame saved reaches the disk in one sync, however many
     // times it flushed.
     store_->syncToDisk();

@@ -80,7 +80,8 @@ public:
 
     // One frame: tasks, actions, timers and transitions, then (when
     // `draw` and a renderer is attached) the picture, then end-of-frame
-    // cleanup, and last the one disk sync of what the frame saved.
+    // cleanup and the release of sheets no scene draws from past their
+    // budget, and last the one disk sync of what the frame saved.
     void frame(double dt, bool draw);
 
 private:

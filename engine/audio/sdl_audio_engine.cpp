@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -86,7 +87,11 @@ struct SdlAudioEngine::Impl {
     std::uint32_t nextId = 1;
     std::uint64_t nextSerial = 1;
     std::vector<Voice> voices;
+    // Decoded effects by the file's own path, so one file is decoded once
+    // however its path is spelt ("a/./b.wav", a link to it); `fileOf` keeps
+    // each spelling's file so a play asks the disk only once.
     std::unordered_map<std::string, ChunkPtr> chunks;
+    std::unordered_map<std::string, std::string> fileOf;
     std::list<PitchedCopy> pitched;  // front: used most recently
 
     explicit Impl(SdlAudioOptions o) : options(o) {
@@ -174,8 +179,19 @@ struct SdlAudioEngine::Impl {
         return -1;
     }
 
+    const std::string& fileKey(const std::string& path) {
+        auto known = fileOf.find(path);
+        if (known == fileOf.end()) {
+            std::error_code failed;
+            std::filesystem::path file = std::filesystem::weakly_canonical(path, failed);
+            known = fileOf.emplace(path, failed ? path : file.string()).first;
+        }
+        return known->second;
+    }
+
     Mix_Chunk* baseChunk(const std::string& path) {
-        auto it = chunks.find(path);
+        const std::string& key = fileKey(path);
+        auto it = chunks.find(key);
         if (it != chunks.end()) {
             return it->second.get();
         }
@@ -185,7 +201,7 @@ struct SdlAudioEngine::Impl {
             return nullptr;
         }
         Mix_Chunk* raw = chunk.get();
-        chunks.emplace(path, std::move(chunk));
+        chunks.emplace(key, std::move(chunk));
         return raw;
     }
 
@@ -453,7 +469,11 @@ void SdlAudioEngine::preloadEffect(const std::string& path) {
 void SdlAudioEngine::unloadEffect(const std::string& path) {
     // Freeing a chunk halts the channels playing it first.
     impl_->pitched.remove_if([&](const Impl::PitchedCopy& copy) { return copy.path == path; });
-    impl_->chunks.erase(path);
+    impl_->chunks.erase(impl_->fileKey(path));
+}
+
+std::size_t SdlAudioEngine::loadedEffectCount() const {
+    return impl_->chunks.size();
 }
 
 void SdlAudioEngine::pauseAll() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,7 +30,8 @@ struct SdlAudioOptions {
 // The device is opened on the first call that needs it. When it cannot be
 // opened, one line is logged and the engine stays silent: plays of readable
 // files still return handles, music never reports playing, nothing crashes.
-// Effects are cached as decoded chunks by path; a pitch other than 1 plays a
+// Effects are cached as decoded chunks, one per file (however its path is
+// spelt, and whichever screen or id plays it); a pitch other than 1 plays a
 // resampled copy (cached per path and pitch, bounded). A missing or unreadable
 // file logs a line naming it and returns a null handle.
 //
@@ -66,6 +68,8 @@ public:
     bool hasDevice() const;
     // True while that play is still sounding (false for null and stale handles).
     bool isEffectPlaying(EffectHandle handle) const;
+    // Effect files decoded and kept (one each, however many paths name it).
+    std::size_t loadedEffectCount() const;
 
 private:
     struct Impl;

@@ -36,7 +36,7 @@ HeadlessBackend::~HeadlessBackend() {
 }
 
 void HeadlessBackend::render(Director& director) {
-    director.draw(*renderer_);
+    renderer_->render(director);
     SDL_RenderPresent(sdlRenderer_);
 }
 

@@ -33,13 +33,45 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), batch_(std::make_unique<Batch
 
 Renderer::~Renderer() = default;
 
+void Renderer::render(Director& director) {
+    surveying_ = true;
+    cover_ = -1;
+    director.draw(*this);
+    surveying_ = false;
+    director.draw(*this);
+    cover_ = -1;
+}
+
 void Renderer::beginFrame(const Viewport& viewport) {
     viewport_ = viewport;
-    stats_ = {};
     clips_.clear();
+    quadIndex_ = 0;
+    if (surveying_) {
+        return;
+    }
+    stats_ = {};
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
+    if (cover_ < 0) {
+        // With a cover every pixel is painted over anyway.
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+    }
+}
+
+bool Renderer::countQuad() {
+    const int index = quadIndex_++;
+    return surveying_ || index >= cover_;
+}
+
+void Renderer::surveyCover(int index, const SDL_Rect& covered, bool opaque) {
+    int w = 0;
+    int h = 0;
+    if (!opaque || !clips_.empty() || SDL_GetRendererOutputSize(sdl_, &w, &h) != 0) {
+        return;
+    }
+    if (covered.x <= 0 && covered.y <= 0 && covered.x + covered.w >= w && covered.y + covered.h >= h) {
+        cover_ = index;
+    }
 }
 
 Vec2 Renderer::toPixels(Vec2 design) const {
@@ -240,6 +272,10 @@ void Renderer::drawQuad(const Texture& texture, const Corners& corners, const Co
     if (color.a == 0) {
         return;
     }
+    const int index = quadIndex_;
+    if (!countQuad()) {
+        return;
+    }
     SDL_FPoint pos[4];
     SDL_FPoint uv[4];
     for (int i = 0; i < 4; ++i) {
@@ -249,6 +285,16 @@ void Renderer::drawQuad(const Texture& texture, const Corners& corners, const Co
     }
     Batch& b = *batch_;
     const bool plain = unblended(texture, color);
+    if (surveying_) {
+        // Only a plain copy of an opaque picture is sure to leave nothing of
+        // what lies under it.
+        if (plain) {
+            if (const std::optional<RectCopy> copy = asRectCopy(pos, uv, texture.width(), texture.height())) {
+                surveyCover(index, copy->dst, copy->src.w > 0 && copy->src.h > 0);
+            }
+        }
+        return;
+    }
     const std::optional<RectCopy> copy =
         b.copyRects ? asRectCopy(pos, uv, texture.width(), texture.height()) : std::nullopt;
     if (copy) {
@@ -300,11 +346,21 @@ void Renderer::drawSolidQuad(const Corners& corners, Color4 color) {
     if (color.a == 0) {
         return;
     }
+    const int index = quadIndex_;
+    if (!countQuad()) {
+        return;
+    }
     SDL_FPoint pos[4];
     const SDL_FPoint uv[4] = {};
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = toPixels(corners[static_cast<std::size_t>(i)]);
         pos[i] = {p.x, p.y};
+    }
+    if (surveying_) {
+        if (isAxisAligned(pos)) {
+            surveyCover(index, coveredPixels(pos), color.a == 255);
+        }
+        return;
     }
     if (isAxisAligned(pos)) {
         // A rectangle fill. On the software renderer an opaque one is a plain
@@ -354,7 +410,9 @@ void Renderer::applyClip() {
 }
 
 void Renderer::pushClip(Rect designRect) {
-    flush();
+    if (!surveying_) {
+        flush();
+    }
     if (!clips_.empty()) {
         const Rect& outer = clips_.back();
         const float x0 = std::max(outer.minX(), designRect.minX());
@@ -364,19 +422,27 @@ void Renderer::pushClip(Rect designRect) {
         designRect = {{x0, y0}, {std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)}};
     }
     clips_.push_back(designRect);
-    applyClip();
+    if (!surveying_) {
+        applyClip();
+    }
 }
 
 void Renderer::popClip() {
-    flush();
+    if (!surveying_) {
+        flush();
+    }
     if (!clips_.empty()) {
         clips_.pop_back();
     }
-    applyClip();
+    if (!surveying_) {
+        applyClip();
+    }
 }
 
 void Renderer::endFrame() {
-    flush();
+    if (!surveying_) {
+        flush();
+    }
 }
 
 }  // namespace engine

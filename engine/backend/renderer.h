@@ -9,6 +9,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -47,6 +48,14 @@ public:
 
     SDL_Renderer* sdl() const { return sdl_; }
 
+    // Draws the director's frame in two passes over its tree: the first only
+    // notes the last quad that covers the whole target with opaque pixels
+    // (an opaque picture drawn plain, an opaque fill: a full-screen
+    // background), the second draws from that quad on, skipping what it
+    // would paint over. The same picture as one Director::draw, without
+    // the blits nobody sees.
+    void render(Director& director);
+
     // Clears the whole target to black (the letterbox) and sets the mapping.
     void beginFrame(const Viewport& viewport);
     // `uvs` are texture coordinates 0..1 for each corner.
@@ -67,12 +76,23 @@ private:
     void flush();
     Vec2 toPixels(Vec2 design) const;
     void applyClip();
+    // In the first pass of render(): notes quad `index` when it hides every
+    // pixel of the target. Pixels, as drawn.
+    void surveyCover(int index, const SDL_Rect& covered, bool opaque);
+    // Counts a quad of this frame; false when it lies under the cover.
+    bool countQuad();
 
     SDL_Renderer* sdl_;
     Viewport viewport_;
     std::unique_ptr<Batch> batch_;
     std::vector<Rect> clips_;
     Stats stats_;
+    // render()'s first pass is under way: nothing reaches SDL.
+    bool surveying_ = false;
+    // Quads of this frame so far, and the last one found covering the whole
+    // target (-1: none; the frame draws everything).
+    int quadIndex_ = 0;
+    int cover_ = -1;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -89,8 +90,9 @@ private:
     const Value& entry_;
 };
 
-std::optional<SpriteFrame> readFrame(std::string_view sheet, const std::string& name, const Value& entry,
-                                     const std::shared_ptr<Texture>& texture) {
+// The frame as the plist gives it, its texture not set yet (the rectangle is
+// checked against the texture when the sheet is uploaded).
+std::optional<SpriteFrame> readFrame(std::string_view sheet, const std::string& name, const Value& entry) {
     FrameReader in(sheet, name, entry);
     if (!entry.isMap()) {
         log::print(
@@ -107,17 +109,8 @@ std::optional<SpriteFrame> readFrame(std::string_view sheet, const std::string& 
     if (!x || !y || !w || !h || !rotated) {
         return std::nullopt;
     }
-    const float tw = static_cast<float>(texture->width());
-    const float th = static_cast<float>(texture->height());
-    if (*x + *w > tw || *y + *h > th) {
-        in.complain("w",
-                    fmt::format("reaches to ({}, {}) past the {} x {} texture", *x + *w, *y + *h, tw, th),
-                    "a rectangle inside the texture");
-        return std::nullopt;
-    }
     SpriteFrame frame;
     frame.name = name;
-    frame.texture = texture;
     frame.rect = {{*x, *y}, {*w, *h}};
     frame.rotated = *rotated;
     const Size trimmed = frame.trimmedSize();
@@ -138,23 +131,29 @@ std::optional<SpriteFrame> readFrame(std::string_view sheet, const std::string& 
 
 }  // namespace
 
-struct SpriteFrameCache::Prefetched {
-    std::optional<Value> root;
+struct SpriteFrameCache::Sheet {
+    std::string name;
+    // The texture's asset name; empty when the plist cannot be used.
     std::string texturePath;
+    // The frames as read, without their texture.
+    std::vector<SpriteFrame> frames;
+    bool plistGood = false;
+    // A picture file taken whole as one frame of its own name (frameOrImage).
+    bool wholeImage = false;
+    // addSheet or registerSheets was called (prefetchSheets alone does not).
+    bool registered = false;
+    // Built once: the faults found with the texture have been logged.
+    bool everBuilt = false;
+    // addSheet's answer: every part good, the texture too.
+    bool good = false;
+    // Uploaded, with its frames in the cache.
+    bool resident = false;
+    std::shared_ptr<Texture> texture;
+    // The frames handed out while resident (also in frames_).
+    std::vector<std::shared_ptr<const SpriteFrame>> built;
+    std::size_t bytes = 0;
+    std::uint64_t lastUsed = 0;
 };
-
-SpriteFrameCache::SpriteFrameCache(TextureCache& textures) : textures_(textures) {}
-
-SpriteFrameCache::~SpriteFrameCache() = default;
-
-bool SpriteFrameCache::addSheet(std::string_view plistName) {
-    if (auto it = sheets_.find(plistName); it != sheets_.end()) {
-        return it->second;
-    }
-    const bool ok = readSheet(plistName);
-    sheets_.emplace(std::string(plistName), ok);
-    return ok;
-}
 
 namespace {
 
@@ -197,34 +196,171 @@ std::string sheetTexturePath(std::string_view plistName, const Value& root) {
 
 }  // namespace
 
-SpriteFrameCache::Prefetched SpriteFrameCache::takeOrRead(std::string_view plistName) {
-    if (auto it = prefetched_.find(plistName); it != prefetched_.end()) {
-        Prefetched read = std::move(*it->second);
-        prefetched_.erase(it);
-        return read;
-    }
-    Prefetched read{readSheetRoot(textures_.files(), plistName, sheetFilesRead_), {}};
-    if (read.root) {
-        read.texturePath = sheetTexturePath(plistName, *read.root);
-    }
-    return read;
+SpriteFrameCache::SpriteFrameCache(TextureCache& textures) : textures_(textures) {
+    // Pictures decoded ahead and not uploaded yet are sheets no screen uses
+    // either: they share the budget.
+    textures_.setDecodeAheadBytes(kUnusedSheetBudgetBytes);
 }
 
-bool SpriteFrameCache::readSheet(std::string_view plistName) {
-    const Prefetched read = takeOrRead(plistName);
-    return !read.texturePath.empty() && buildSheet(plistName, *read.root, read.texturePath);
+SpriteFrameCache::~SpriteFrameCache() = default;
+
+SpriteFrameCache::Sheet& SpriteFrameCache::sheetFor(std::string_view plistName) {
+    if (auto it = sheets_.find(plistName); it != sheets_.end()) {
+        return *it->second;
+    }
+    auto sheet = std::make_unique<Sheet>();
+    sheet->name = std::string(plistName);
+    if (std::optional<Value> root = readSheetRoot(textures_.files(), plistName, sheetFilesRead_)) {
+        sheet->texturePath = sheetTexturePath(plistName, *root);
+        const Value& frames = (*root)["frames"];
+        if (sheet->texturePath.empty()) {
+            // Nothing of it can be drawn; its frames are not looked at.
+        } else if (!frames.isMap()) {
+            log::print("SpriteFrameCache: \"{}\": key \"frames\" is {}; expected a dict of frames by name",
+                       plistName, frames.isNull() ? "missing" : "not a dict");
+        } else {
+            sheet->plistGood = true;
+            sheet->frames.reserve(frames.size());
+            for (const auto& [name, entry] : frames.asMap()) {
+                if (std::optional<SpriteFrame> frame = readFrame(plistName, name, entry)) {
+                    sheet->frames.push_back(std::move(*frame));
+                } else {
+                    sheet->plistGood = false;
+                }
+            }
+        }
+    }
+    Sheet& made = *sheet;
+    sheets_.emplace(std::string(plistName), std::move(sheet));
+    return made;
+}
+
+bool SpriteFrameCache::build(Sheet& sheet) const {
+    if (sheet.resident) {
+        return sheet.good;
+    }
+    for (const SpriteFrame& frame : sheet.frames) {
+        if (auto it = onDemand_.find(frame.name); it != onDemand_.end() && it->second == &sheet) {
+            onDemand_.erase(it);
+        }
+    }
+    const bool firstTime = !sheet.everBuilt;
+    sheet.everBuilt = true;
+    if (sheet.texturePath.empty()) {
+        sheet.good = false;
+        return false;
+    }
+    std::shared_ptr<Texture> texture = textures_.get(sheet.texturePath);
+    if (!texture) {
+        // A picture taken whole has been reported by the texture cache.
+        if (firstTime && !sheet.wholeImage) {
+            log::print("SpriteFrameCache: \"{}\": key \"texture\" names \"{}\", which cannot be loaded",
+                       sheet.name, sheet.texturePath);
+        }
+        sheet.good = false;
+        return false;
+    }
+    bool allGood = sheet.plistGood;
+    const float tw = static_cast<float>(texture->width());
+    const float th = static_cast<float>(texture->height());
+    if (sheet.wholeImage) {
+        sheet.frames.resize(1);
+        SpriteFrame& whole = sheet.frames.front();
+        whole.name = sheet.name;
+        whole.rect = {{0, 0}, {tw, th}};
+        whole.originalSize = {tw, th};
+    }
+    sheet.built.reserve(sheet.frames.size());
+    for (const SpriteFrame& read : sheet.frames) {
+        if (read.rect.maxX() > tw || read.rect.maxY() > th) {
+            if (firstTime) {
+                log::print(
+                    "SpriteFrameCache: \"{}\": frames/\"{}\"/\"w\" reaches to ({}, {}) past the {} x {} "
+                    "texture; expected a rectangle inside the texture; frame left out",
+                    sheet.name, read.name, read.rect.maxX(), read.rect.maxY(), tw, th);
+            }
+            allGood = false;
+            continue;
+        }
+        SpriteFrame frame = read;
+        frame.texture = texture;
+        auto shared = std::make_shared<const SpriteFrame>(std::move(frame));
+        frames_[shared->name] = shared;
+        sheet.built.push_back(std::move(shared));
+    }
+    sheet.bytes =
+        static_cast<std::size_t>(texture->width()) * static_cast<std::size_t>(texture->height()) * 4;
+    sheet.texture = std::move(texture);
+    sheet.resident = true;
+    sheet.lastUsed = useClock_;
+    sheet.good = allGood;
+    residentBytes_ += sheet.bytes;
+    return allGood;
+}
+
+void SpriteFrameCache::listOnDemand(Sheet& sheet) const {
+    for (const SpriteFrame& frame : sheet.frames) {
+        if (!frames_.contains(frame.name)) {
+            onDemand_[frame.name] = &sheet;
+        }
+    }
+}
+
+bool SpriteFrameCache::inUse(const Sheet& sheet) const {
+    // Held here: once by the texture cache, once by the sheet and once by
+    // each frame built from it; each frame once by frames_ and once by the
+    // sheet. Any other holder is a node, an animation or a layout.
+    if (sheet.texture.use_count() > static_cast<long>(2 + sheet.built.size())) {
+        return true;
+    }
+    return std::any_of(sheet.built.begin(), sheet.built.end(),
+                       [](const std::shared_ptr<const SpriteFrame>& f) { return f.use_count() > 2; });
+}
+
+void SpriteFrameCache::release(Sheet& sheet) const {
+    for (const std::shared_ptr<const SpriteFrame>& frame : sheet.built) {
+        if (auto it = frames_.find(frame->name); it != frames_.end() && it->second == frame) {
+            frames_.erase(it);
+        }
+    }
+    sheet.built.clear();
+    sheet.texture.reset();
+    textures_.remove(sheet.texturePath);
+    sheet.resident = false;
+    residentBytes_ -= sheet.bytes;
+    if (sheet.registered) {
+        listOnDemand(sheet);
+    }
+}
+
+bool SpriteFrameCache::addSheet(std::string_view plistName) {
+    // Asked before: the same answer, quietly; a released sheet comes back.
+    Sheet& sheet = sheetFor(plistName);
+    sheet.registered = true;
+    build(sheet);
+    return sheet.good;
 }
 
 void SpriteFrameCache::prefetchSheets(const std::vector<std::string_view>& plistNames) {
     for (std::string_view name : plistNames) {
-        if (sheets_.contains(name) || prefetched_.contains(name)) {
+        if (sheets_.contains(name)) {
             continue;
         }
-        auto read = std::make_unique<Prefetched>(takeOrRead(name));
-        if (!read->texturePath.empty()) {
-            textures_.prefetch(read->texturePath);
+        const Sheet& sheet = sheetFor(name);
+        if (!sheet.texturePath.empty()) {
+            textures_.prefetch(sheet.texturePath);
         }
-        prefetched_.emplace(std::string(name), std::move(read));
+    }
+}
+
+void SpriteFrameCache::registerSheets(const std::vector<std::string_view>& plistNames) {
+    prefetchSheets(plistNames);
+    for (std::string_view name : plistNames) {
+        Sheet& sheet = sheetFor(name);
+        if (!sheet.registered) {
+            sheet.registered = true;
+            listOnDemand(sheet);
+        }
     }
 }
 
@@ -237,42 +373,71 @@ void SpriteFrameCache::addSheets(const std::vector<std::string_view>& plistNames
     }
 }
 
-bool SpriteFrameCache::buildSheet(std::string_view plistName, const Value& root,
-                                  const std::string& texturePath) {
-    std::shared_ptr<Texture> texture = textures_.get(texturePath);
-    if (!texture) {
-        log::print("SpriteFrameCache: \"{}\": key \"texture\" names \"{}\", which cannot be loaded",
-                   plistName, texturePath);
-        return false;
-    }
-    const Value& frames = root["frames"];
-    if (!frames.isMap()) {
-        log::print("SpriteFrameCache: \"{}\": key \"frames\" is {}; expected a dict of frames by name",
-                   plistName, frames.isNull() ? "missing" : "not a dict");
-        return false;
-    }
-    bool allGood = true;
-    for (const auto& [name, entry] : frames.asMap()) {
-        std::optional<SpriteFrame> frame = readFrame(plistName, name, entry, texture);
-        if (frame) {
-            addFrame(std::move(*frame));
-        } else {
-            allGood = false;
-        }
-    }
-    return allGood;
+bool SpriteFrameCache::hasSheet(std::string_view plistName) const {
+    const auto it = sheets_.find(plistName);
+    return it != sheets_.end() && it->second->registered && !it->second->wholeImage;
 }
 
-bool SpriteFrameCache::hasSheet(std::string_view plistName) const {
-    return sheets_.contains(plistName);
+bool SpriteFrameCache::isSheetResident(std::string_view plistName) const {
+    const auto it = sheets_.find(plistName);
+    return it != sheets_.end() && it->second->resident;
+}
+
+void SpriteFrameCache::releaseUnusedSheets(std::size_t budgetBytes) {
+    // Pictures decoded ahead wait for a screen too, and take their share first.
+    const std::size_t ahead = textures_.decodedAheadBytes();
+    budgetBytes = budgetBytes > ahead ? budgetBytes - ahead : 0;
+    if (residentBytes_ <= budgetBytes) {
+        return;
+    }
+    ++useClock_;
+    std::vector<Sheet*> unused;
+    std::size_t unusedBytes = 0;
+    for (auto& [name, sheet] : sheets_) {
+        if (!sheet->resident) {
+            continue;
+        }
+        if (inUse(*sheet)) {
+            sheet->lastUsed = useClock_;
+        } else {
+            unused.push_back(sheet.get());
+            unusedBytes += sheet->bytes;
+        }
+    }
+    if (unusedBytes <= budgetBytes) {
+        return;
+    }
+    // The longest unused first; among those, the largest (then by name, so
+    // the order does not depend on the map's).
+    std::sort(unused.begin(), unused.end(), [](const Sheet* a, const Sheet* b) {
+        if (a->lastUsed != b->lastUsed) {
+            return a->lastUsed < b->lastUsed;
+        }
+        if (a->bytes != b->bytes) {
+            return a->bytes > b->bytes;
+        }
+        return a->name < b->name;
+    });
+    for (Sheet* sheet : unused) {
+        if (unusedBytes <= budgetBytes) {
+            break;
+        }
+        unusedBytes -= sheet->bytes;
+        release(*sheet);
+    }
 }
 
 void SpriteFrameCache::addFrame(SpriteFrame frame) {
     std::string name = frame.name;
+    onDemand_.erase(name);
     frames_[std::move(name)] = std::make_shared<const SpriteFrame>(std::move(frame));
 }
 
 std::shared_ptr<const SpriteFrame> SpriteFrameCache::frame(std::string_view name) const {
+    if (auto it = onDemand_.find(name); it != onDemand_.end()) {
+        Sheet* sheet = it->second;
+        build(*sheet);
+    }
     auto it = frames_.find(name);
     return it == frames_.end() ? nullptr : it->second;
 }
@@ -284,22 +449,27 @@ std::shared_ptr<const SpriteFrame> SpriteFrameCache::frameOrImage(std::string_vi
     if (missingImages_.contains(name)) {
         return nullptr;
     }
-    if (!textures_.contains(name) && textures_.files().fullPath(name).empty()) {
-        log::print("SpriteFrameCache: \"{}\" is neither a frame of a loaded sheet nor an image file", name);
-        missingImages_.emplace(std::string(name), true);
+    auto it = sheets_.find(name);
+    if (it == sheets_.end()) {
+        if (!textures_.contains(name) && textures_.files().fullPath(name).empty()) {
+            log::print("SpriteFrameCache: \"{}\" is neither a frame of a loaded sheet nor an image file",
+                       name);
+            missingImages_.emplace(std::string(name), true);
+            return nullptr;
+        }
+        // A picture of its own is kept and released like a sheet of one frame.
+        auto image = std::make_unique<Sheet>();
+        image->name = std::string(name);
+        image->texturePath = std::string(name);
+        image->plistGood = true;
+        image->wholeImage = true;
+        image->registered = true;
+        it = sheets_.emplace(std::string(name), std::move(image)).first;
+    }
+    if (!it->second->wholeImage) {
         return nullptr;
     }
-    std::shared_ptr<Texture> texture = textures_.get(name);
-    if (!texture) {
-        return nullptr;
-    }
-    SpriteFrame whole;
-    whole.name = std::string(name);
-    whole.texture = texture;
-    const Size size{static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-    whole.rect = {{0, 0}, size};
-    whole.originalSize = size;
-    addFrame(std::move(whole));
+    build(*it->second);
     return frame(name);
 }
 

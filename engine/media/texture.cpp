@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -49,6 +53,25 @@ bool isOpaque(SDL_Surface* surface) {
     return true;
 }
 
+// Pictures are large blocks freed in any order (a decoded picture once it is
+// uploaded, a sheet released). Once glibc's mapping threshold has risen past
+// their size it keeps them in its heap when freed, so after one goes the
+// free pages are handed back at once: a headless prologue peaks some 5 MB
+// lower. (A low fixed threshold does as well for pictures, but then SDL's
+// software renderer maps afresh the scratch picture it makes for every
+// mirrored copy, every frame.)
+constexpr std::size_t kLargePictureBytes = 1u << 20;
+
+void returnFreedPicture(std::size_t bytes) {
+#if defined(__GLIBC__)
+    if (bytes >= kLargePictureBytes) {
+        malloc_trim(0);
+    }
+#else
+    (void)bytes;
+#endif
+}
+
 bool allAlphaOpaque(int width, int height, const std::uint8_t* rgba) {
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     for (std::size_t i = 0; i < count; ++i) {
@@ -64,6 +87,7 @@ bool allAlphaOpaque(int width, int height, const std::uint8_t* rgba) {
 Texture::~Texture() {
     if (sdl_ != nullptr) {
         SDL_DestroyTexture(sdl_);
+        returnFreedPicture(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
     }
 }
 
@@ -82,7 +106,10 @@ std::shared_ptr<Texture> Texture::fromSurface(Renderer& renderer, SDL_Surface* s
     const int w = surface->w;
     const int h = surface->h;
     const bool opaque = isOpaque(surface);
+    const std::size_t decodedBytes =
+        static_cast<std::size_t>(surface->h) * static_cast<std::size_t>(surface->pitch);
     SDL_FreeSurface(surface);
+    returnFreedPicture(decodedBytes);
     if (texture == nullptr) {
         log::print("Texture: cannot upload \"{}\": {}", path, SDL_GetError());
         return nullptr;

@@ -59,11 +59,17 @@ bool TextureCache::contains(std::string_view name) const {
 
 void TextureCache::remove(std::string_view name) {
     textures_.erase(std::string(name));
-    pending_.erase(std::string(name));
+    if (auto it = pending_.find(std::string(name)); it != pending_.end()) {
+        decoder_.drop(it->second.ticket);
+        pending_.erase(it);
+    }
 }
 
 void TextureCache::clear() {
     textures_.clear();
+    for (const auto& [name, pending] : pending_) {
+        decoder_.drop(pending.ticket);
+    }
     pending_.clear();
 }
 

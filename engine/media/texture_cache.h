@@ -2,6 +2,7 @@
 
 #include "engine/media/image_decoder.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,8 +31,16 @@ public:
     // uploads it. A missing file is left to get() to report.
     void prefetch(std::string_view name);
     bool contains(std::string_view name) const;
+    // Forgets the texture (it lives on while someone holds it) or the
+    // picture decoding ahead.
     void remove(std::string_view name);
     void clear();
+    // Pictures decoding ahead stop being read ahead once those decoded and
+    // not got yet come to this many bytes; the rest wait their turn, or are
+    // decoded when got.
+    void setDecodeAheadBytes(std::size_t bytes) { decoder_.setAheadBytes(bytes); }
+    // Bytes of pictures decoded ahead (or being decoded) and not got yet.
+    std::size_t decodedAheadBytes() const { return decoder_.waitingBytes(); }
     // Files actually read so far (tests check caching through it).
     int filesLoaded() const { return filesLoaded_; }
 

@@ -75,7 +75,7 @@ const char* const Common::kSharedSheets[26] = {
     "panels/princess13.plist", "panels/wipe.plist",
 };
 
-Common::Common(Game& game)
+Common::Common(Game& game, Role role)
     : game_(game),
       settings_(game.settings()),
       hearts_(std::make_unique<Hearts>(*this)),
@@ -100,7 +100,11 @@ Common::Common(Game& game)
     game_.sounds().stopAllSe();
     observe(kMovieShowNotification, [this] { callMovieDialog(); });
     loadSharedSheets();
-    buildWalkAnimations();
+    if (role != Role::Splash) {
+        // The walk animations hold frames of the passers-by sheet: the splash
+        // does not wait for it.
+        buildWalkAnimations();
+    }
     if (!hearts_->isCountingDown()) {
         hearts_->startLifeCountDown();
     }
@@ -115,6 +119,12 @@ Common::Common(Game& game)
         }
         return;
     }
+    if (role == Role::Screen) {
+        offerReview();
+    }
+}
+
+void Common::offerReview() {
     // Not under the clear dialog of a finished ending either: hidden there,
     // the prompt could not be answered and would still count as shown.
     if (store().getBool(keys::kTutorialEnd, false) && !checkLevelUp(store(), settings()) &&
@@ -146,9 +156,11 @@ void Common::observe(std::string name, std::function<void()> callback) {
 }
 
 void Common::loadSharedSheets() {
-    // Together, so their pictures decode in parallel; after the first screen
-    // every sheet is known and this touches no file.
-    game_.engine().spriteFrames().addSheets(
+    // Registered together, so their pictures decode in parallel in the
+    // background; each is uploaded when a screen first looks up one of its
+    // frames (the splash looks up none). After the first screen every sheet
+    // is known and this touches no file.
+    game_.engine().spriteFrames().registerSheets(
         std::vector<std::string_view>(std::begin(kSharedSheets), std::end(kSharedSheets)));
 }
 

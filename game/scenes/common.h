@@ -57,11 +57,19 @@ struct ScenarioState;
 // kind of facade over game/dialogs/.
 class Common : public engine::Node, public engine::ui::EditBoxDelegate {
 public:
-    // The 26 sheets every screen registers, in this order.
+    // The 26 sheets every screen registers, in this order (their pictures
+    // decode ahead in it).
     static const char* const kSharedSheets[26];
     static constexpr int kSkipButtonZ = 9999;
 
-    explicit Common(Game& game);
+    // What the screen being built is to the base. The splash and the loading
+    // screen stand in for the launch and replace themselves at once: the
+    // splash shows its own picture while the shared sheets decode in the
+    // background, and neither offers the review prompt, which the first
+    // screen after them offers instead.
+    enum class Role { Screen, Splash, Loading };
+
+    explicit Common(Game& game, Role role = Role::Screen);
     ~Common() override;
 
     const char* kind() const override { return "Common"; }
@@ -283,6 +291,7 @@ private:
 
     void loadSharedSheets();
     void buildWalkAnimations();
+    void offerReview();
     void addSkipButton();
     std::unique_ptr<engine::Armature> makeSharedAnimation(const char* file, const char* armature);
     static std::unique_ptr<engine::Scene> wrap(std::unique_ptr<Common> screen);

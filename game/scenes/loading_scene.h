@@ -12,7 +12,7 @@ class LoadingScene final : public Common {
 public:
     static constexpr double kLeaveFadeSeconds = 0.5;
 
-    explicit LoadingScene(Game& game) : Common(game) {}
+    explicit LoadingScene(Game& game) : Common(game, Role::Loading) {}
     const char* kind() const override { return "LoadingScene"; }
 
     static std::unique_ptr<engine::Scene> createScene(Game& game) {

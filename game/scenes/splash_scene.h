@@ -14,7 +14,7 @@ public:
     // While a message is up, the move on is looked at again this often.
     static constexpr float kNoticeWaitSeconds = 0.1f;
 
-    explicit SplashScene(Game& game) : Common(game) {}
+    explicit SplashScene(Game& game) : Common(game, Role::Splash) {}
     const char* kind() const override { return "SplashScene"; }
     bool init() override;
 

@@ -179,6 +179,29 @@ TEST_F(SdlAudioEngineTest, PreloadUnloadAndVolumesWhilePlaying) {
     EXPECT_FALSE(audio.isEffectPlaying(whilePaused));
 }
 
+// However many ids, screens or spellings lead to one file, it is decoded once.
+TEST_F(SdlAudioEngineTest, OneFileIsDecodedOnceHoweverItsPathIsSpelt) {
+    SdlAudioEngine audio;
+    if (!audio.openDevice()) {
+        GTEST_SKIP() << "no audio device, not even the dummy one";
+    }
+    fs::create_directories(dir_ / "sub");
+    fs::create_symlink(tone_, dir_ / "link.wav");
+    const std::string spellings[] = {tone_, (dir_ / "." / "tone.wav").string(),
+                                     (dir_ / "sub" / ".." / "tone.wav").string(),
+                                     (dir_ / "link.wav").string()};
+    for (const std::string& path : spellings) {
+        EXPECT_TRUE(audio.playEffect(path, false, 1.0f, 0.0f, 1.0f)) << path;
+        audio.preloadEffect(path);
+    }
+    EXPECT_EQ(audio.loadedEffectCount(), 1u);
+    writeSineWav(dir_ / "other.wav", 0.2);
+    audio.playEffect((dir_ / "other.wav").string(), false, 1.0f, 0.0f, 1.0f);
+    EXPECT_EQ(audio.loadedEffectCount(), 2u);
+    audio.unloadEffect(spellings[2]);
+    EXPECT_EQ(audio.loadedEffectCount(), 1u) << "any spelling names the one chunk";
+}
+
 TEST_F(SdlAudioEngineTest, MoreLoopsThanVoicesTakesTheOldest) {
     SdlAudioEngine audio(SdlAudioOptions{.voices = 2});
     EffectHandle a = audio.playEffect(tone_, true, 1.0f, 0.0f, 1.0f);

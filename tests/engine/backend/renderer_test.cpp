@@ -1,10 +1,14 @@
 // The renderer skips blending only where it cannot change a pixel: an opaque
 // texture drawn white at full opacity. Anything translucent, tinted or with
-// clear pixels still blends over what lies under it.
+// clear pixels still blends over what lies under it. Likewise it skips
+// drawing only what such a picture covers entirely.
 
 #include "engine/backend/renderer.h"
 #include "engine/backend/headless_backend.h"
+#include "engine/media/sprite.h"
 #include "engine/media/texture.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -174,3 +178,86 @@ TEST_F(RendererBlendTest, ATurnedRectangleIsARotatedCopyTurnedTheWayItsCornersSa
 }
 
 }  // namespace
+
+// ---- what a full-screen picture hides ------------------------------------------------
+
+namespace cover {
+
+// A frame of kSide x kSide design units on as many pixels, under a director.
+struct CoverStage {
+    CoverStage() {
+        director.setView(&backend);
+        director.setDesignResolution({kSide, kSide});
+        auto owned = std::make_unique<engine::Scene>();
+        scene = owned.get();
+        director.runWithScene(std::move(owned));
+        director.tick(1.0 / 60);
+    }
+
+    // A sprite of `texture` from the bottom-left corner, at `scale`.
+    engine::Sprite& add(const std::shared_ptr<engine::Texture>& texture, float scale = 1.0f) {
+        auto sprite = std::make_unique<engine::Sprite>(texture);
+        sprite->setAnchor({0, 0});
+        sprite->setScale(scale);
+        engine::Sprite& added = *sprite;
+        scene->addChild(std::move(sprite));
+        return added;
+    }
+
+    std::vector<Color4> pixels() const {
+        std::vector<Color4> all;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                all.push_back(backend.pixel(x, y));
+            }
+        }
+        return all;
+    }
+
+    engine::HeadlessBackend backend{{kSide, kSide}};
+    engine::Director director;
+    engine::Scene* scene = nullptr;
+};
+
+}  // namespace cover
+
+// Under a picture that paints every pixel of the frame nothing needs
+// drawing: render() skips it and gives the same picture as drawing it all.
+// Anything that lets a pixel through (a fade, a tint, a clear pixel, a
+// smaller size) is no cover.
+TEST(RendererCover, WhatAFullFramePictureHidesIsNotDrawnAndThePictureIsTheSame) {
+    struct Case {
+        const char* what;
+        bool clearCorner;
+        float scale;
+        std::uint8_t opacity;
+        engine::Color3 color;
+        int drawCalls;  // of the four sprites
+    };
+    const engine::Color3 white{255, 255, 255};
+    const Case cases[] = {
+        {"an opaque picture, plain", false, 1.0f, 255, white, 2},
+        {"larger than the frame", false, 2.0f, 255, white, 2},
+        {"faded", false, 1.0f, 200, white, 4},
+        {"tinted", false, 1.0f, 255, {255, 128, 255}, 4},
+        {"with a clear pixel", true, 1.0f, 255, white, 4},
+        {"smaller than the frame", false, 0.5f, 255, white, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cover::CoverStage stage;
+        Renderer& renderer = stage.backend.renderer();
+        stage.add(solidTexture(renderer, {255, 0, 0, 255}));
+        stage.add(solidTexture(renderer, {0, 255, 0, 255}), 0.5f);
+        engine::Sprite& top = stage.add(solidTexture(renderer, {0, 0, 255, 255}, c.clearCorner), c.scale);
+        top.setOpacity(c.opacity);
+        top.setColor(c.color);
+        stage.add(solidTexture(renderer, {255, 255, 255, 128}), 0.5f);
+
+        stage.director.draw(renderer);
+        const std::vector<Color4> everything = stage.pixels();
+        renderer.render(stage.director);
+        EXPECT_EQ(renderer.stats().drawCalls, c.drawCalls);
+        EXPECT_EQ(stage.pixels(), everything);
+    }
+}

@@ -89,3 +89,32 @@ TEST(ImageDecoder, GoingWithWorkQueuedOrUncollectedLeavesNothingBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reading ahead stops at the limit: with one picture's worth allowed, one
+// waits decoded and the rest wait their turn; taking it lets the next one
+// through. A picture dropped is never counted again.
+TEST(ImageDecoder, ReadingAheadHoldsNoMoreThanItsLimitOfDecodedPictures) {
+    testsupport::TempDir dir;
+    const std::string path = writeGrey(dir, 3, 32);
+    const std::size_t oneBytes = 32 * 32 * 4;
+    engine::ImageDecoder decoder(2, oneBytes);
+    std::vector<engine::ImageDecoder::Ticket> tickets;
+    for (int i = 0; i < 4; ++i) {
+        tickets.push_back(decoder.decode(path));
+    }
+    // Each one taken is whole, whether a worker read it ahead or it is
+    // decoded on the spot because the limit held it back.
+    for (std::size_t i = 0; i < 3; ++i) {
+        engine::ImageDecoder::Decoded decoded = decoder.take(tickets[i]);
+        ASSERT_NE(decoded.surface, nullptr) << decoded.error;
+        EXPECT_EQ(firstRed(decoded.surface), 30);
+        SDL_FreeSurface(decoded.surface);
+        EXPECT_LE(decoder.waitingBytes(), oneBytes);
+    }
+    decoder.drop(tickets[3]);
+    EXPECT_EQ(decoder.take(tickets[3]).surface, nullptr) << "dropped";
+}
+
+}  // namespace

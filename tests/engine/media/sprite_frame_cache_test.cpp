@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -235,3 +236,119 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadSheet>& p) { return std::string(p.param.caseName); });
 
 }  // namespace
+
+// ---- sheets looked up on demand, and released when nothing uses them ----------
+
+namespace ondemand {
+
+constexpr const char* kOther = "media/other.plist";
+constexpr const char* kOtherPicture = "media/other.png";
+constexpr std::size_t kAtlasBytes = 64 * 32 * 4;
+
+// A second sheet, "other.png" (a copy of the atlas), with one frame.
+void writeOtherSheet(MediaStage& stage) {
+    std::filesystem::copy_file(stage.temp.file("media/atlas.png"), stage.temp.file(kOtherPicture));
+    testsupport::writeFileOrDie(
+        stage.temp.file(kOther),
+        plistText("<dict><key>texture</key><string>other.png</string><key>frames</key><dict>"
+                  "<key>other_quads.png</key><dict><key>x</key><integer>0</integer><key>y</key>"
+                  "<integer>0</integer><key>w</key><integer>8</integer><key>h</key><integer>4</integer>"
+                  "</dict></dict></dict>"));
+}
+
+}  // namespace ondemand
+
+// Registered, a sheet waits in the background; the first lookup of one of its
+// frames uploads it, and its picture is decoded once for all of it.
+TEST(SpriteFrameCache, ARegisteredSheetIsUploadedAtTheFirstLookupOfOneOfItsFrames) {
+    MediaStage stage;
+    stage.frames.registerSheets({kSheet});
+    EXPECT_TRUE(stage.frames.hasSheet(kSheet));
+    EXPECT_FALSE(stage.frames.isSheetResident(kSheet));
+    EXPECT_FALSE(stage.textures.contains("media/atlas.png"));
+    EXPECT_EQ(stage.frames.residentSheetBytes(), 0u);
+
+    const auto frame = stage.frames.frame("quads_rotated.png");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->texture, nullptr);
+    EXPECT_EQ(frame->texture->width(), 64);
+    EXPECT_TRUE(frame->rotated);
+    EXPECT_TRUE(stage.frames.isSheetResident(kSheet));
+    EXPECT_EQ(stage.frames.residentSheetBytes(), ondemand::kAtlasBytes);
+    // The other frames came with it; nothing was read twice.
+    EXPECT_EQ(stage.frames.frame("quads.png")->texture, frame->texture);
+    stage.frames.registerSheets({kSheet});
+    EXPECT_TRUE(stage.frames.addSheet(kSheet));
+    EXPECT_EQ(stage.frames.sheetFilesRead(), 1);
+    EXPECT_EQ(stage.textures.filesLoaded(), 1);
+}
+
+// What keeps a sheet: a frame or its texture held outside the cache. With
+// nothing held it goes once past the budget, and the next lookup brings it
+// back from its file.
+TEST(SpriteFrameCache, AnUnusedSheetIsReleasedPastTheBudgetAndComesBackWhenLookedUp) {
+    enum class Held { Nothing, Frame, Texture };
+    for (const Held held : {Held::Nothing, Held::Frame, Held::Texture}) {
+        SCOPED_TRACE(static_cast<int>(held));
+        MediaStage stage;
+        stage.frames.registerSheets({kSheet});
+        std::shared_ptr<const engine::SpriteFrame> frame = stage.frames.frame("quads.png");
+        std::shared_ptr<engine::Texture> texture = frame->texture;
+        if (held != Held::Frame) {
+            frame.reset();
+        }
+        if (held != Held::Texture) {
+            texture.reset();
+        }
+        stage.frames.releaseUnusedSheets(ondemand::kAtlasBytes);
+        EXPECT_TRUE(stage.frames.isSheetResident(kSheet)) << "within the budget";
+
+        stage.frames.releaseUnusedSheets(0);
+        const bool kept = held != Held::Nothing;
+        EXPECT_EQ(stage.frames.isSheetResident(kSheet), kept);
+        EXPECT_EQ(stage.textures.contains("media/atlas.png"), kept);
+        EXPECT_EQ(stage.frames.residentSheetBytes(), kept ? ondemand::kAtlasBytes : 0u);
+        EXPECT_TRUE(stage.frames.hasSheet(kSheet));
+
+        const auto again = stage.frames.frame("trimmed.png");
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->rect, (Rect{{12, 0}, {4, 4}}));
+        EXPECT_EQ(stage.textures.filesLoaded(), kept ? 1 : 2);
+        EXPECT_EQ(stage.frames.sheetFilesRead(), 1) << "the plist is never read again";
+    }
+}
+
+// Past the budget the sheets unused the longest go first, until the rest fit;
+// a picture taken whole is kept and released the same way.
+TEST(SpriteFrameCache, TheSheetsUnusedTheLongestGoFirstAndWholePicturesGoLikeSheets) {
+    MediaStage stage;
+    ondemand::writeOtherSheet(stage);
+    std::filesystem::copy_file(stage.temp.file("media/atlas.png"), stage.temp.file("media/picture.png"));
+    stage.frames.registerSheets({kSheet, ondemand::kOther});
+    auto atlasFrame = stage.frames.frame("quads.png");
+    auto otherFrame = stage.frames.frame("other_quads.png");
+    auto whole = stage.frames.frameOrImage("media/picture.png");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->rect, (Rect{{0, 0}, {64, 32}}));
+    EXPECT_EQ(stage.frames.residentSheetBytes(), 3 * ondemand::kAtlasBytes);
+
+    // The atlas falls out of use first and stays within the budget; then the
+    // other two.
+    atlasFrame.reset();
+    stage.frames.releaseUnusedSheets(2 * ondemand::kAtlasBytes);
+    EXPECT_EQ(stage.frames.residentSheetBytes(), 3 * ondemand::kAtlasBytes);
+    otherFrame.reset();
+    whole.reset();
+    stage.frames.releaseUnusedSheets(2 * ondemand::kAtlasBytes);
+    EXPECT_FALSE(stage.frames.isSheetResident(kSheet)) << "unused the longest";
+    EXPECT_TRUE(stage.frames.isSheetResident(ondemand::kOther));
+    EXPECT_TRUE(stage.textures.contains("media/picture.png"));
+
+    stage.frames.releaseUnusedSheets(0);
+    EXPECT_EQ(stage.frames.residentSheetBytes(), 0u);
+    EXPECT_FALSE(stage.textures.contains("media/picture.png"));
+    // Each comes back by name.
+    EXPECT_NE(stage.frames.frameOrImage("media/picture.png"), nullptr);
+    EXPECT_NE(stage.frames.frame("other_quads.png"), nullptr);
+    EXPECT_EQ(stage.frames.residentSheetBytes(), 2 * ondemand::kAtlasBytes);
+}
