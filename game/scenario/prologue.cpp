@@ -8,16 +8,22 @@
 #include "engine/ui/widget.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
+#include "game/app/sound_ids.h"
 #include "game/app/store_keys.h"
 #include "game/scenario/picture_pages.h"
+#include "game/scenario/scenario_ids.h"
 #include "game/scenario/story_navigation.h"
 
 namespace glowup {
 
+std::unique_ptr<engine::Scene> Prologue::createScene(Game& game) {
+    return createSceneWith<Prologue>(game);
+}
+
 Prologue::Prologue(Game& game) : Common(game) {}
 
 bool Prologue::init() {
-    game().sounds().playBgm(2, true);
+    game().sounds().playBgm(sound_id::kStoryMusic, true);
     std::unique_ptr<engine::ui::Widget> layout = game().engine().layouts().load(kLayoutFile);
     positionFillDefference(*layout);
     picturePages().setPrologueRoot(addChild(std::move(layout), 0, "op"));
@@ -25,7 +31,7 @@ bool Prologue::init() {
 }
 
 void Prologue::onTransitionFinished() {
-    startScenario(0);
+    startScenario(scenario_id::kPrologue);
     if (!store().getBool(keys::kShowOpening, false)) {
         return;
     }
@@ -50,7 +56,7 @@ void Prologue::onTransitionFinished() {
 }
 
 void Prologue::skip() {
-    game().sounds().playSE(22);
+    game().sounds().playSE(sound_id::kButton);
     picturePages().setComicsMode(false);
     removeTouchEvent();
     if (game().manager().isReplay) {

@@ -17,7 +17,7 @@ public:
     const char* kind() const override { return "Prologue"; }
     bool init() override;
 
-    static std::unique_ptr<engine::Scene> createScene(Game& game) { return createSceneWith<Prologue>(game); }
+    static std::unique_ptr<engine::Scene> createScene(Game& game);
 
 protected:
     void onTransitionFinished() override;

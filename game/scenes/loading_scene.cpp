@@ -17,6 +17,10 @@
 
 namespace glowup {
 
+std::unique_ptr<engine::Scene> LoadingScene::createScene(Game& game) {
+    return createSceneWith<LoadingScene>(game);
+}
+
 void LoadingScene::onTransitionFinished() {
     engine::Engine& engine = game().engine();
     const engine::Size window = engine.director().windowSize();

@@ -15,9 +15,7 @@ public:
     explicit LoadingScene(Game& game) : Common(game, Role::Loading) {}
     const char* kind() const override { return "LoadingScene"; }
 
-    static std::unique_ptr<engine::Scene> createScene(Game& game) {
-        return createSceneWith<LoadingScene>(game);
-    }
+    static std::unique_ptr<engine::Scene> createScene(Game& game);
 
 protected:
     void onTransitionFinished() override;

@@ -11,6 +11,10 @@
 
 namespace glowup {
 
+std::unique_ptr<engine::Scene> SplashScene::createScene(Game& game) {
+    return createSceneWith<SplashScene>(game);
+}
+
 bool SplashScene::init() {
     auto picture =
         std::make_unique<engine::Sprite>(game().engine().spriteFrames().frameOrImage("splash_1136_h.png"));

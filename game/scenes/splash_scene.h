@@ -18,9 +18,7 @@ public:
     const char* kind() const override { return "SplashScene"; }
     bool init() override;
 
-    static std::unique_ptr<engine::Scene> createScene(Game& game) {
-        return createSceneWith<SplashScene>(game);
-    }
+    static std::unique_ptr<engine::Scene> createScene(Game& game);
     void replaceLoadScene(float dt);
 
 protected:
