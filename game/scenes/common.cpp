@@ -138,21 +138,18 @@ void Common::offerReview() {
     }
 }
 
-Common::~Common() {
-    game_.engine().notifications().removeAllObservers(this);
-}
+Common::~Common() = default;
 
 engine::SettingsStore& Common::store() {
     return game_.store();
 }
 
 void Common::observe(std::string name, std::function<void()> callback) {
-    game_.engine().notifications().addObserver(this, std::move(name),
-                                               [this, callback = std::move(callback)](const engine::Value&) {
-                                                   if (isRunning()) {
-                                                       callback();
-                                                   }
-                                               });
+    // Owned by this node: the centre calls it only while the screen is in the
+    // running scene and forgets it when the screen goes.
+    game_.engine().notifications().addObserver(
+        static_cast<const engine::Node&>(*this), std::move(name),
+        [callback = std::move(callback)](const engine::Value&) { callback(); });
 }
 
 void Common::loadSharedSheets() {
