@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/value.h"
 #include "game/app/game.h"
+#include "game/scenario/scenario_ids.h"
 #include "tools/checker/asset_checker.h"
 
 #include <fmt/format.h>
@@ -35,10 +36,10 @@ std::string faultText(const assetcheck::Problem& problem, std::size_t more) {
     // Script keys read "scenario/ID/LINE/KEY[/...]".
     if (parts.size() >= 2 && parts[0] == "scenario") {
         text += fmt::format("Scenario: {}", parts[1]);
-        // Writers think in chapters: chapter n's story is scenario n + 4.
-        const int id = std::atoi(std::string(parts[1]).c_str());
-        if (id - 4 >= story_start::kFirstChapter && id - 4 <= story_start::kLastChapter) {
-            text += fmt::format(" (chapter {})", id - 4);
+        // Writers think in chapters.
+        const int chapter = scenario_id::chapterOfScenario(std::atoi(std::string(parts[1]).c_str()));
+        if (chapter >= story_start::kFirstChapter && chapter <= story_start::kLastChapter) {
+            text += fmt::format(" (chapter {})", chapter);
         }
         text += "\n";
         if (parts.size() >= 3) {

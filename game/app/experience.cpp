@@ -5,7 +5,6 @@
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
 #include "game/app/store_keys.h"
-#include "game/scenes/hud/header_bar.h"
 
 namespace glowup {
 namespace {
@@ -34,13 +33,10 @@ void addSaveExp(engine::SettingsStore& store, int amount) {
     store.flush();
 }
 
-void addSaveExp(Game& game, HeaderBar* header, int amount) {
+bool addSaveExp(Game& game, int amount) {
     addSaveExp(game.store(), amount);
     const int sceneId = game.manager().sceneId;
-    if (header != nullptr && (sceneId == scene_id::kHome || sceneId == scene_id::kOuting)) {
-        header->updateExpGauge();
-        header->updateExpLabel();
-    }
+    return sceneId == scene_id::kHome || sceneId == scene_id::kOuting;
 }
 
 const char* secretStatKey(int kind) {

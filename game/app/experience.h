@@ -7,7 +7,6 @@ class SettingsStore;
 namespace glowup {
 
 class Game;
-class HeaderBar;
 
 // How the heroine's experience ("exp", the current chapter's) and her three
 // hidden stats grow. Every write is flushed at once. A replay pays nothing:
@@ -23,10 +22,10 @@ int getAddExp(const engine::SettingsStore& store);
 // "exp" += amount, flushed. Experience above the chapter's threshold stays
 // until the evolution sets it back to 0.
 void addSaveExp(engine::SettingsStore& store, int amount);
-// The same, then, on the home and outing screens (the ones with an
-// experience heart), `header`'s heart and level number follow. A null
-// header only stores.
-void addSaveExp(Game& game, HeaderBar* header, int amount);
+// The same for the running screen; true when that screen is one with an
+// experience heart (home or outing), whose header should then show the new
+// value. The rules only report it: redrawing is the screen's.
+bool addSaveExp(Game& game, int amount);
 
 // The hidden stat of a stat kind (the passer-by kind minus 1): 0 "exp_geek",
 // 1 "exp_real", 2 "exp_mojo"; null for any other kind.

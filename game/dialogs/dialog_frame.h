@@ -35,10 +35,6 @@ inline constexpr int kLargeTag = 45;
 inline constexpr int kSettingTag = 49;
 }  // namespace dialog_layer
 
-// The two clicks of dialog buttons: confirming and cancelling or closing.
-inline constexpr int kConfirmSound = 22;
-inline constexpr int kCancelSound = 26;
-
 // What every dialog of the game shares: loading its layout afresh, finding
 // its window ("imgDialog") and buttons, the pop-in and fade-out, and its
 // texts from the "dialog" section of the configuration. One per screen; it

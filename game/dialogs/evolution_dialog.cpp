@@ -12,6 +12,7 @@
 #include "engine/ui/widget.h"
 #include "game/app/game.h"
 #include "game/app/levels.h"
+#include "game/app/sound_ids.h"
 #include "game/app/sounds.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/data_format.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int kSlotsPerPage = 4;
 constexpr int kFirstEndingCostume = 11;
-constexpr int kShareClickSound = 22;
 constexpr const char* kShareCategory = "シェア";
 
 const engine::Value* closetEntry(const engine::Value& settings, int costumeId) {
@@ -142,7 +142,7 @@ void EvolutionDialog::callEvolutionDialog() {
 void EvolutionDialog::createEvolutionDialog(int costumeId) {
     Game& game = screen_.game();
     engine::Engine& engine = game.engine();
-    game.sounds().playSE(kOpenSound);
+    game.sounds().playSE(sound_id::kEvolve);
     SceneFlags& flags = screen_.flags();
     flags.evolutionDialog = true;
 
@@ -224,7 +224,7 @@ void EvolutionDialog::attachShare(engine::Node& window, const char* name, int ta
                     break;
                 case engine::ui::TouchEvent::Ended: {
                     Game& game = screen->game();
-                    game.sounds().playSE(kShareClickSound);
+                    game.sounds().playSE(sound_id::kButton);
                     game.host().showShareDialog(text, target, image);
                     game.host().trackEvent(kShareCategory, shareActionName(target), image);
                     flags.swallow = false;

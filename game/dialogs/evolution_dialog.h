@@ -44,7 +44,6 @@ std::string costumeShareText(const engine::Value& settings, int costumeId, const
 class EvolutionDialog {
 public:
     static constexpr const char* kLayout = "panels/dialogEvolution.json";
-    static constexpr int kOpenSound = 31;
     static constexpr double kPopSeconds = 0.2;
     static constexpr float kTapDelay = 0.5f;
     static constexpr int kLevelUpTag = 60;

@@ -12,6 +12,7 @@
 #include "engine/ui/widget.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
+#include "game/app/sound_ids.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/dialog_frame.h"
 #include "game/scenes/common.h"
@@ -67,7 +68,7 @@ void HelpDialog::create() {
     engine::Node& window = frame.window(*root);
     engine::ui::Widget* added = root.get();
     DialogFrame::onEnded(frame.button(window, "btnClose"), [this, added] {
-        screen_.game().sounds().playSE(kCancelSound);
+        screen_.game().sounds().playSE(sound_id::kClose);
         screen_.addTouchEvent(kTapDelayAfterClose);
         screen_.hideDialog(*added);
     });
@@ -109,7 +110,7 @@ void HelpDialog::create() {
         hit->setPosition(size.width / 2, size.height / 2);
         DialogFrame::onEnded(hit.get(), [this, r] {
             engine::SettingsStore& s = screen_.store();
-            screen_.game().sounds().playSE(kConfirmSound);
+            screen_.game().sounds().playSE(sound_id::kButton);
             s.setBool(keys::helpOpenLine(r), !s.getBool(keys::helpOpenLine(r), false));
             s.flush();
             screen_.updateHelpDialog(r);

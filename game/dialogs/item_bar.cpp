@@ -10,9 +10,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/widget.h"
+#include "game/app/facing.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
 #include "game/app/levels.h"
+#include "game/app/sound_ids.h"
 #include "game/app/sounds.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/dialog_frame.h"
@@ -193,7 +195,7 @@ void ItemBar::pressItem(int item, int held) {
     const bool tutorialOver = store.getBool(keys::kTutorialEnd, false);
     if (tutorialOver && !manager.isReplay && item == kSukiyaki &&
         store.getInt(keys::kLifeCount, kFullHearts) >= kFullHearts) {
-        game.sounds().playSE(kRefuseSound);
+        game.sounds().playSE(sound_id::kWrong);
         screen_.createModalDialog(screen_.dialogText("life_max"));
         return;
     }
@@ -205,12 +207,12 @@ void ItemBar::pressItem(int item, int held) {
         // Before the end of the tutorial the player has nothing to buy
         // with yet: the tap simply does nothing.
         if (tutorialOver) {
-            game.sounds().playSE(kRefuseSound);
+            game.sounds().playSE(sound_id::kWrong);
             screen_.createModalDialog(screen_.dialogText("not_item"));
         }
         return;
     }
-    game.sounds().playSE(kOpenSound);
+    game.sounds().playSE(sound_id::kButton);
     screen_.removeTouchEvent();
     createItemUseDialog(item);
 }
@@ -226,7 +228,7 @@ void ItemBar::pressSwitch() {
     }
     Game& game = screen_.game();
     const GameManager& manager = game.manager();
-    game.sounds().playSE(kSwitchSound);
+    game.sounds().playSE(sound_id::kPage);
     const bool opening = root->position().x > 0;
     root->runAction(engine::act::moveTo(kSlideSeconds, {opening ? 0.0f : kClosedX, root->position().y}));
     screen_.flags().swallow = false;
@@ -261,12 +263,8 @@ void ItemBar::callHeroineToMiddle() {
     heroine->stopAllActions();
     heroine->animation().play("tap_walk", engine::ArmatureAnimation::kDefaultBlend,
                               engine::MovementLoop::Loop);
-    // Her pictures face left: a positive x scale looks left, so a walk to the
-    // right (or a mirrored heroine walking left) turns her round.
-    const float sx = heroine->scaleX();
-    if ((sx > 0 && middle.x > at.x) || (sx < 0 && middle.x < at.x)) {
-        heroine->setScaleX(-sx);
-    }
+    // Facing her way, or she would walk backwards.
+    faceToward(*heroine, middle.x);
     heroine->runAction(
         engine::act::sequence(engine::act::moveTo(kWalkSeconds, middle), engine::act::call([heroine] {
                                   heroine->animation().play("stand");

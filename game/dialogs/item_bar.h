@@ -45,9 +45,6 @@ public:
     static constexpr int kCountTag = 45;
     static constexpr int kCountZ = 3;
     static constexpr int kCountSize = 21;
-    static constexpr int kSwitchSound = 23;
-    static constexpr int kOpenSound = 22;
-    static constexpr int kRefuseSound = 27;
     // The tutorial's arrow moves with the drawer, to the first item and back.
     static constexpr float kArrowOpenX = tutorial_arrows::kFirstItem.x;
     static constexpr float kArrowClosedX = tutorial_arrows::kItemBarSwitch.x;

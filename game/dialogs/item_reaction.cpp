@@ -14,6 +14,7 @@
 #include "engine/store/settings_store.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
+#include "game/app/sound_ids.h"
 #include "game/app/sounds.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/evolution_dialog.h"
@@ -72,7 +73,7 @@ void ItemReaction::itemUse(int item, int quantity) {
     Game& game = screen.game();
     GameManager& manager = game.manager();
     engine::SettingsStore& store = screen.store();
-    game.sounds().playSE(kSound);
+    game.sounds().playSE(sound_id::kTap);
     bar_.setItemUseMark(true);
     screen.flags().heroineBusy = true;
 

@@ -33,7 +33,6 @@ inline constexpr int kStatPerItem = 5;
 // tutorial after chapter 2 included. Owned by ItemBar; main thread only.
 class ItemReaction {
 public:
-    static constexpr int kSound = 24;
     static constexpr double kReactionSeconds = 3.0;
     static constexpr int kReactionActionTag = 0x17E5;
     static constexpr int kTutorialItemStep = 6;

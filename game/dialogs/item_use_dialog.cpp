@@ -12,6 +12,7 @@
 #include "engine/ui/widget.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
+#include "game/app/sound_ids.h"
 #include "game/app/sounds.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/dialog_frame.h"
@@ -153,10 +154,10 @@ void ItemUseDialog::step(int item, bool up) {
     const int held = screen.store().getInt(keys::itemCount(item), 0);
     const int next = steppedQuantity(quantity_, held, up);
     if (next == quantity_) {
-        screen.game().sounds().playSE(kRefuseSound);
+        screen.game().sounds().playSE(sound_id::kWrong);
         return;
     }
-    screen.game().sounds().playSE(kStepSound);
+    screen.game().sounds().playSE(sound_id::kBlip);
     quantity_ = next;
     if (engine::Node* box = countBox_.get()) {
         if (auto* count = dynamic_cast<engine::Label*>(box->childByTag(kQuantityTag))) {
@@ -184,7 +185,7 @@ void ItemUseDialog::close() {
         return;
     }
     Common& screen = bar_.screen();
-    screen.game().sounds().playSE(kCancelSound);
+    screen.game().sounds().playSE(sound_id::kClose);
     dismiss(*root);
     screen.addTouchEvent(kCloseTapDelay);
 }
@@ -207,7 +208,7 @@ void ItemUseDialog::use(int item) {
     Game& game = screen.game();
     const GameManager& manager = game.manager();
     engine::SettingsStore& store = screen.store();
-    game.sounds().playSE(kUseSound);
+    game.sounds().playSE(sound_id::kCoins);
     if (!manager.isReplay) {
         if (quantity_ < 1) {
             return;

@@ -32,9 +32,6 @@ public:
     static constexpr double kPopSeconds = 0.15;
     static constexpr float kCloseTapDelay = 0.3f;
     static constexpr float kUseTapDelay = 0.5f;
-    static constexpr int kUseSound = 21;
-    static constexpr int kStepSound = 25;
-    static constexpr int kRefuseSound = 27;
     static constexpr float kButtonNudge = 10;
     static constexpr double kNudgeSeconds = 0.1;
 

@@ -7,6 +7,7 @@
 #include "engine/ui/widget.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
+#include "game/app/sound_ids.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/dialog_frame.h"
 #include "game/scenes/common.h"
@@ -39,7 +40,7 @@ engine::ui::Widget* LeaveDialogs::openQuestion(const char* textKey) {
     engine::ui::Widget* added = root.get();
     Common* screen = &screen_;
     DialogFrame::onEnded(frame.button(window, "btnNo"), [screen, added] {
-        screen->game().sounds().playSE(kCancelSound);
+        screen->game().sounds().playSE(sound_id::kClose);
         screen->hideDialog(*added);
     });
     screen_.addChild(std::move(root), dialog_layer::kSmallZ, dialog_layer::kSmallTag);
@@ -52,7 +53,7 @@ engine::ui::Widget* LeaveDialogs::createOutingConfirm() {
     Common* screen = &screen_;
     DialogFrame::onEnded(screen_.dialogFrame().button(*dialog, "btnYes"), [screen] {
         Game& game = screen->game();
-        game.sounds().playSE(kConfirmSound);
+        game.sounds().playSE(sound_id::kButton);
         engine::SettingsStore& store = screen->store();
         const int hearts = store.getInt(keys::kLifeCount, kHeartsWhenAbsent);
         if (hearts <= 0) {
@@ -75,7 +76,7 @@ engine::ui::Widget* LeaveDialogs::createGoHome(int targetSceneId) {
     Common* screen = &screen_;
     DialogFrame::onEnded(screen_.dialogFrame().button(*dialog, "btnYes"), [screen, targetSceneId] {
         Game& game = screen->game();
-        game.sounds().playSE(kConfirmSound);
+        game.sounds().playSE(sound_id::kButton);
         int target = targetSceneId;
         if (target != scene_id::kHome && target != scene_id::kShop && target != scene_id::kGallery) {
             engine::log::print("go-home dialog: scene {} is not a way out of the outing; going home", target);

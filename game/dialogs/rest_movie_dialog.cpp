@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
 #include "game/app/game.h"
+#include "game/app/sound_ids.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/data_format.h"
 #include "game/dialogs/dialog_frame.h"
@@ -87,10 +88,10 @@ void MovieDialog::pressYes() {
     }
     Sounds& sounds = screen_.game().sounds();
     if (isVideoReady()) {
-        sounds.playSE(kConfirmSound);
+        sounds.playSE(sound_id::kButton);
         startVideo();
     } else {
-        sounds.playSE(kUnavailableSound);
+        sounds.playSE(sound_id::kBlip);
         unavailable();
     }
 }
@@ -100,7 +101,7 @@ void MovieDialog::pressNo() {
     if (open == nullptr) {
         return;
     }
-    screen_.game().sounds().playSE(kCancelSound);
+    screen_.game().sounds().playSE(sound_id::kClose);
     screen_.flags().videoOffer = false;
     // Forgotten now so a second press or a countdown run during the fade-out
     // finds no offer; the countdown stops at its next run.
@@ -162,7 +163,7 @@ void MovieDialog::countDown(float) {
     if (isVideoReady()) {
         startVideo();
     } else {
-        screen_.game().sounds().playSE(kUnavailableSound);
+        screen_.game().sounds().playSE(sound_id::kBlip);
         unavailable();
     }
 }

@@ -44,7 +44,6 @@ public:
     static constexpr double kVideoDelaySeconds = 0.3;
     static constexpr double kRewardDelaySeconds = 0.1;
     static constexpr int kRewardCoins = 50;
-    static constexpr int kUnavailableSound = 25;
     // Ad type of the video offers and the entry read after the no-hearts
     // message; 0 there means this default rate.
     static constexpr const char* kVideoAdType = "5";

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
 #include "game/app/game.h"
+#include "game/app/sound_ids.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/dialog_frame.h"
 #include "game/dialogs/modal_dialog.h"
@@ -117,14 +118,14 @@ engine::ui::Widget* RetryDialogs::createRetry(bool fromSettings) {
     Common* screen = &screen_;
     engine::ui::Button* yes = frame.button(window, "btnYes");
     DialogFrame::onEnded(yes, [screen, yes] {
-        screen->game().sounds().playSE(kConfirmSound);
+        screen->game().sounds().playSE(sound_id::kButton);
         yes->setEnabled(false);
         screen->restartGame();
     });
     engine::ui::Button* no = frame.button(window, "btnNo");
     RetryDialogs* self = this;
     DialogFrame::onEnded(no, [screen, self, no, added, fromSettings] {
-        screen->game().sounds().playSE(kCancelSound);
+        screen->game().sounds().playSE(sound_id::kClose);
         no->setEnabled(false);
         // Removed nodes live to the end of the frame, so this handler may
         // finish after its own dialog has gone.

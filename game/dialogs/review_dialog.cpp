@@ -5,6 +5,7 @@
 #include "engine/store/settings_store.h"
 #include "engine/ui/widget.h"
 #include "game/app/game.h"
+#include "game/app/sound_ids.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/dialog_frame.h"
 #include "game/dialogs/store_links.h"
@@ -30,7 +31,7 @@ void ReviewDialog::create() {
     engine::ui::Widget* added = root.get();
     Common* screen = &screen_;
     DialogFrame::onEnded(frame.button(window, "btnYes"), [screen, added] {
-        screen->game().sounds().playSE(kConfirmSound);
+        screen->game().sounds().playSE(sound_id::kButton);
         const std::string url = store_links::appDetailsUrl(screen->settings());
         if (!url.empty()) {
             screen->game().host().showOpenUrl(url);
@@ -40,7 +41,7 @@ void ReviewDialog::create() {
         screen->hideDialog(*added);
     });
     DialogFrame::onEnded(frame.button(window, "btnNo"), [screen, added] {
-        screen->game().sounds().playSE(kCancelSound);
+        screen->game().sounds().playSE(sound_id::kClose);
         screen->hideDialog(*added);
     });
 

@@ -11,6 +11,7 @@
 #include "engine/ui/widget.h"
 #include "game/app/counter_store.h"
 #include "game/app/game.h"
+#include "game/app/sound_ids.h"
 #include "game/app/sounds.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/dialog_frame.h"
@@ -68,7 +69,7 @@ void RewardDialog::create() {
     engine::ui::Widget* dialog = root.get();
     Common* screen = &screen_;
     DialogFrame::onEnded(frame.button(window, "btnNo"), [this, screen, dialog] {
-        screen->game().sounds().playSE(kCancelSound);
+        screen->game().sounds().playSE(sound_id::kClose);
         confirm_ = nullptr;
         screen->hideDialog(*dialog);
     });
@@ -118,7 +119,7 @@ void RewardDialog::addField(engine::Node& window) {
 
 void RewardDialog::confirm(engine::Node& dialog) {
     if (!keyword().matches(entered_)) {
-        screen_.game().sounds().playSE(kWrongSound);
+        screen_.game().sounds().playSE(sound_id::kWrong);
         createNotReward(dialog);
         return;
     }
@@ -126,7 +127,7 @@ void RewardDialog::confirm(engine::Node& dialog) {
 }
 
 void RewardDialog::redeem(engine::Node& dialog) {
-    screen_.game().sounds().playSE(kRedeemSound);
+    screen_.game().sounds().playSE(sound_id::kGet);
     engine::SettingsStore& store = screen_.store();
     for (int item = 0; item < kRewardItems; ++item) {
         store.setInt(keys::itemCount(item), store.getInt(keys::itemCount(item), 0) + 1);
@@ -155,11 +156,11 @@ void RewardDialog::createNotReward(engine::Node& rewardDialog) {
     NodeRef under(&rewardDialog);
     Common* screen = &screen_;
     DialogFrame::onEnded(frame.button(window, "btnYes"), [screen, dialog] {
-        screen->game().sounds().playSE(kConfirmSound);
+        screen->game().sounds().playSE(sound_id::kButton);
         screen->hideDialog(*dialog);
     });
     DialogFrame::onEnded(frame.button(window, "btnNo"), [this, screen, dialog, under] {
-        screen->game().sounds().playSE(kCancelSound);
+        screen->game().sounds().playSE(sound_id::kClose);
         confirm_ = nullptr;
         screen->hideDialog(*dialog);
         if (engine::Node* below = under.get()) {

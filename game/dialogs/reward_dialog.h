@@ -40,8 +40,6 @@ public:
     static constexpr int kRewardItems = 3;
     static constexpr double kConfirmDelaySeconds = 1.0;
     static constexpr int kConfirmDelayActionTag = 0x5E41;
-    static constexpr int kWrongSound = 27;
-    static constexpr int kRedeemSound = 29;
 
     explicit RewardDialog(Common& screen);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
 #include "game/app/game.h"
+#include "game/app/sound_ids.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/data_format.h"
 #include "game/dialogs/dialog_frame.h"
@@ -92,7 +93,7 @@ void SettingDialog::create() {
 
     engine::ui::Widget* added = root.get();
     DialogFrame::onEnded(frame.button(window, "btnClose"), [this, added] {
-        screen_.game().sounds().playSE(kCancelSound);
+        screen_.game().sounds().playSE(sound_id::kClose);
         screen_.hideDialog(*added);
         screen_.addTouchEvent(kTapDelayAfterClose);
     });
@@ -122,7 +123,7 @@ void SettingDialog::attachSwitches(engine::Node& window) {
     }
 
     DialogFrame::onEnded(music.on, [music, &store, &sounds] {
-        sounds.playSE(kConfirmSound);
+        sounds.playSE(sound_id::kButton);
         store.setBool(keys::kBgmOn, true);
         store.flush();
         sounds.playBgm(store.getInt(keys::kBeforeBgmId, 0), true);
@@ -130,7 +131,7 @@ void SettingDialog::attachSwitches(engine::Node& window) {
         music.moveKnob(-kSliderStep);
     });
     DialogFrame::onEnded(music.off, [music, &store, &sounds] {
-        sounds.playSE(kConfirmSound);
+        sounds.playSE(sound_id::kButton);
         store.setInt(keys::kBeforeBgmId, store.getInt(keys::kPlayBgmId, 0));
         sounds.stopBgm();
         store.setBool(keys::kBgmOn, false);
@@ -141,14 +142,14 @@ void SettingDialog::attachSwitches(engine::Node& window) {
     // Effects: the click of switching on is silent (they are still off when
     // it plays), the click of switching off is heard (still on).
     DialogFrame::onEnded(effects.on, [effects, &store, &sounds] {
-        sounds.playSE(kConfirmSound);
+        sounds.playSE(sound_id::kButton);
         effects.show(true);
         store.setBool(keys::kSeOn, true);
         store.flush();
         effects.moveKnob(-kSliderStep);
     });
     DialogFrame::onEnded(effects.off, [effects, &store, &sounds] {
-        sounds.playSE(kConfirmSound);
+        sounds.playSE(sound_id::kButton);
         effects.show(false);
         store.setBool(keys::kSeOn, false);
         store.flush();
@@ -161,7 +162,7 @@ void SettingDialog::attachLinks(engine::Node& window) {
     Common* screen = &screen_;
 
     DialogFrame::onEnded(frame.button(window, "btnReview"), [screen] {
-        screen->game().sounds().playSE(kConfirmSound);
+        screen->game().sounds().playSE(sound_id::kButton);
         const std::string url = store_links::appDetailsUrl(screen->settings());
         if (url.empty()) {
             return;
@@ -171,7 +172,7 @@ void SettingDialog::attachLinks(engine::Node& window) {
         screen->store().flush();
     });
     DialogFrame::onEnded(frame.button(window, "btnCredit"), [screen] {
-        screen->game().sounds().playSE(kConfirmSound);
+        screen->game().sounds().playSE(sound_id::kButton);
         screen->createCreditDialog();
     });
 
@@ -185,7 +186,7 @@ void SettingDialog::attachLinks(engine::Node& window) {
         return;
     }
     DialogFrame::onEnded(retry, [screen] {
-        screen->game().sounds().playSE(kConfirmSound);
+        screen->game().sounds().playSE(sound_id::kButton);
         screen->createRetryDialog(true);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "game/app/game.h"
+#include "game/app/sound_ids.h"
 #include "game/dialogs/dialog_frame.h"
 #include "game/platform/host.h"
 #include "game/scenes/common.h"
@@ -25,7 +26,7 @@ void attachShareButton(Common& screen, engine::ui::Button* button, int target, s
                        std::string imagePath) {
     DialogFrame::onEnded(button, [&screen, target, text = std::move(text), imagePath = std::move(imagePath)] {
         Game& game = screen.game();
-        game.sounds().playSE(kConfirmSound);
+        game.sounds().playSE(sound_id::kButton);
         game.host().showShareDialog(text, target, imagePath);
         game.host().trackEvent("シェア", shareActionName(target), imagePath);
     });

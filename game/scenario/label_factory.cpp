@@ -2,11 +2,11 @@
 
 #include "engine/media/label.h"
 #include "engine/media/label_style.h"
+#include "game/app/text_colours.h"
 
 namespace glowup::story_text {
 namespace {
 
-constexpr engine::Color3 kFactoryColour{109, 60, 44};
 constexpr float kLineSpacing = 1.3f;
 
 }  // namespace
@@ -15,7 +15,7 @@ std::unique_ptr<engine::Label> createWithFont(engine::FontCache& fonts, const st
                                               const std::string& fontFile, int size, bool bitmapMode) {
     engine::LabelStyle style;
     style.font = fontFile;
-    style.color = kFactoryColour;
+    style.color = text_colour::kFactoryInk;
     style.align = engine::TextAlign::Left;
     auto label = engine::Label::create(fonts, text, style);
     // Both modes end up drawing `size` design units high; the bitmap mode

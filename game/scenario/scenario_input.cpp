@@ -12,11 +12,13 @@
 #include "engine/scene/director.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/widget.h"
+#include "game/app/facing.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/modal_dialog.h"
 #include "game/scenario/picture_pages.h"
+#include "game/scenario/scenario_ids.h"
 #include "game/scenario/scenario_runner.h"
 #include "game/scenario/scenario_state.h"
 #include "game/scenario/text_box.h"
@@ -153,14 +155,12 @@ void ScenarioInput::tapEnded(const engine::Touch& touch) {
         flags.evolutionDialogNode.reset();
         if (manager.replayEvolved == 0 && game.store().getBool(keys::kTutorialEnd, false)) {
             const int chapter = game.store().getInt(keys::kCurrentStoryNo, 1);
-            if (chapter >= 11 && chapter <= 13) {
-                game.sounds().playBgm(5, true);
-            } else if (chapter >= 2 && chapter <= 10) {
-                game.sounds().playBgm(4, true);
-            } else {
+            const int music = scenario_id::storyMusicOfChapter(chapter);
+            if (music == 0) {
                 return;
             }
-            screen_.startScenario(chapter + 4);
+            game.sounds().playBgm(music, true);
+            screen_.startScenario(scenario_id::scenarioOfChapter(chapter));
         } else {
             screen_.createTutorialDialog(6);
         }
@@ -220,11 +220,7 @@ void ScenarioInput::walkHeroine(const engine::Touch& touch) {
     heroine->animation().play("tap_walk", 1, engine::MovementLoop::Loop);
     const double walkSeconds = static_cast<double>((r2 % 5) + 8) / 10.0;
     const double standSeconds = static_cast<double>((r1 % 50) + 20) / 10.0;
-    const float scale = heroine->scaleX();
-    const float here = heroine->position().x;
-    if ((scale > 0 && x > here) || (scale < 0 && x < here)) {
-        heroine->setScaleX(-scale);
-    }
+    faceToward(*heroine, x);
     const engine::Vec2 target{x, y};
     Common* screen = &screen_;
     Game* services = &game;

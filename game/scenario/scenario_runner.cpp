@@ -11,11 +11,13 @@
 #include "engine/store/settings_store.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/widget.h"
+#include "game/app/facing.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
 #include "game/app/store_keys.h"
 #include "game/scenario/character_portraits.h"
 #include "game/scenario/scenario_actions.h"
+#include "game/scenario/scenario_ids.h"
 #include "game/scenario/story_navigation.h"
 #include "game/scenario/text_box.h"
 #include "game/scenario/tutorial_arrows.h"
@@ -40,15 +42,6 @@ constexpr engine::Color3 kGrey{198, 200, 212};
 
 bool isHudScene(int sceneId) {
     return sceneId == scene_id::kHome || sceneId == scene_id::kReplayHome || sceneId == scene_id::kOuting;
-}
-
-// She faces left at a positive horizontal scale; turn her to face `x`.
-void faceToward(engine::Node& heroine, float x) {
-    const float scale = heroine.scaleX();
-    const float here = heroine.position().x;
-    if ((scale > 0 && x > here) || (scale < 0 && x < here)) {
-        heroine.setScaleX(-scale);
-    }
 }
 
 }  // namespace
@@ -157,14 +150,12 @@ void ScenarioRunner::stageLinesBefore(int lineNo) {
 
 void ScenarioRunner::startStory(int storyNo, int firstLine) {
     Game& game = screen_.game();
-    if (storyNo >= 11 && storyNo <= 13) {
-        game.sounds().playBgm(5, true);
-    } else if (storyNo >= 2 && storyNo <= 10) {
-        game.sounds().playBgm(4, true);
-    } else {
+    const int music = scenario_id::storyMusicOfChapter(storyNo);
+    if (music == 0) {
         return;
     }
-    start(storyNo + 4, firstLine);
+    game.sounds().playBgm(music, true);
+    start(scenario_id::scenarioOfChapter(storyNo), firstLine);
 }
 
 std::optional<std::string> ScenarioRunner::heroineMovement(int chara) const {
@@ -529,7 +520,8 @@ void ScenarioRunner::finishScenario() {
                 if (manager.isReplay) {
                     story_navigation::backToGallery(game);
                 } else {
-                    store.setBool(keys::showStory(static_cast<int>(id) - 4), true);
+                    store.setBool(keys::showStory(scenario_id::chapterOfScenario(static_cast<int>(id))),
+                                  true);
                     store.flush();
                     story_navigation::goHome(game, 0.7);
                 }
@@ -558,18 +550,18 @@ void ScenarioRunner::closeEnding() {
     overlay->setPosition(0, screen_.textBox().stageSize().height);
     engine::Node* added = stage->addChild(std::move(overlay), kEndingZ, kOverlayTag);
     Game* game = &screen_.game();
-    added->runAction(engine::act::sequence(engine::act::fadeIn(1.0), engine::act::delay(1.0),
-                                           engine::act::call([game, id] {
-                                               if (game->manager().isReplay) {
-                                                   story_navigation::backToGallery(*game);
-                                                   return;
-                                               }
-                                               engine::SettingsStore& store = game->store();
-                                               store.setBool(keys::showStory(static_cast<int>(id) - 4), true);
-                                               store.setBool(keys::kShowClearDialog, true);
-                                               store.flush();
-                                               story_navigation::goHome(*game, 0.7);
-                                           })));
+    added->runAction(engine::act::sequence(
+        engine::act::fadeIn(1.0), engine::act::delay(1.0), engine::act::call([game, id] {
+            if (game->manager().isReplay) {
+                story_navigation::backToGallery(*game);
+                return;
+            }
+            engine::SettingsStore& store = game->store();
+            store.setBool(keys::showStory(scenario_id::chapterOfScenario(static_cast<int>(id))), true);
+            store.setBool(keys::kShowClearDialog, true);
+            store.flush();
+            story_navigation::goHome(*game, 0.7);
+        })));
 }
 
 }  // namespace glowup

@@ -11,6 +11,7 @@
 #include "engine/ui/widget.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
+#include "game/app/text_colours.h"
 #include "game/scenario/label_factory.h"
 #include "game/scenes/common.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr const char* kArrowFile = "panels/animation/Arrow.ExportJson";
 constexpr const char* kInsetFile = "panels/animation/Wipe00.ExportJson";
-constexpr engine::Color3 kNameColour{99, 63, 40};
 constexpr int kNameSize = 26;
 
 }  // namespace
@@ -166,7 +166,7 @@ void TextBox::showName(const std::string& name) {
     auto label = screen_.createWithFont(name, story_text::kStoryFont, kNameSize);
     label->setAnchor({0.0f, 0.5f});
     label->setPosition(22, plate->contentSize().height / 2);
-    label->setColor(kNameColour);
+    label->setColor(text_colour::kStoryInk);
     plate->addChild(std::move(label));
 }
 

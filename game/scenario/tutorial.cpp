@@ -14,8 +14,10 @@
 #include "engine/ui/widget.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
+#include "game/app/sound_ids.h"
 #include "game/app/store_keys.h"
 #include "game/scenario/label_factory.h"
+#include "game/scenario/scenario_ids.h"
 #include "game/scenario/story_navigation.h"
 #include "game/scenario/tutorial_arrows.h"
 #include "game/scenes/common.h"
@@ -129,8 +131,8 @@ void Tutorial::tap(int step) {
             closeDialog();
             screen_.removeTouchEvent();
             manager.isTutorialActive = false;
-            game.sounds().playBgm(2, true);
-            screen_.startScenario(2);
+            game.sounds().playBgm(sound_id::kStoryMusic, true);
+            screen_.startScenario(scenario_id::kTutorial);
             break;
         case 10:
         case 11:

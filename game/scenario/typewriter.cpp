@@ -5,17 +5,14 @@
 #include "engine/media/sprite.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
+#include "game/app/text_colours.h"
 #include "game/scenario/label_factory.h"
 #include "game/scenario/scenario_state.h"
 #include "game/scenario/text_box.h"
 #include "game/scenes/common.h"
 
 namespace glowup {
-namespace {
-
-constexpr engine::Color3 kTextColour{99, 63, 40};
-
-}  // namespace
+namespace {}  // namespace
 
 double Typewriter::letterDelay(int speed) {
     return kLetterSeconds / (speed > 0 ? speed : 1);
@@ -34,7 +31,7 @@ engine::Label* Typewriter::addLineLabel() {
     label->setLineHeight(bitmap ? kLineHeight : kSystemFontLineHeight);
     label->setAnchor({0.0f, 1.0f});
     label->setPosition(15, area->contentSize().height - 20);
-    label->setColor(kTextColour);
+    label->setColor(text_colour::kStoryInk);
     return area->addChild(std::move(label));
 }
 
@@ -66,7 +63,7 @@ void Typewriter::showText() {
         letter->setVisible(false);
         letter->runAction(engine::act::sequence(engine::act::delay(static_cast<double>(i) * delay),
                                                 engine::act::call([letter] {
-                                                    letter->setColor(kTextColour);
+                                                    letter->setColor(text_colour::kStoryInk);
                                                     letter->setVisible(true);
                                                 })));
     }

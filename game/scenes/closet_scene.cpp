@@ -18,6 +18,7 @@
 #include "engine/ui/widget.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
+#include "game/app/sound_ids.h"
 #include "game/app/sounds.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/dialog_frame.h"
@@ -74,11 +75,6 @@ constexpr float kMessageTapDelay = 0.5f;
 constexpr int kTutorialClosetStep = 14;
 constexpr float kTutorialEntryDelay = 1.0f;
 constexpr float kTutorialDialogDelay = 0.5f;
-
-constexpr int kSoundButton = 22;
-constexpr int kSoundArrow = 23;
-constexpr int kSoundClose = 26;
-constexpr int kSoundChanged = 30;
 
 std::string closetWhere(int page, int slot, std::string_view key) {
     return fmt::format("settings.plist: key \"closet\" / \"{}\" / \"{}\" / \"{}\"", page, slot, key);
@@ -149,7 +145,7 @@ bool ClosetScene::init() {
             if (!tutorialOver()) {
                 return;
             }
-            game().sounds().playSE(kSoundButton);
+            game().sounds().playSE(sound_id::kButton);
             replaceTop(kHomeFadeSeconds);
         });
     }
@@ -198,7 +194,7 @@ void ClosetScene::turnPage(int direction) {
             arrow->setEnabled(false);
         }
     }
-    game().sounds().playSE(kSoundArrow);
+    game().sounds().playSE(sound_id::kPage);
     previousPage_ = page_;
     if (direction == kLeft) {
         page_ = page_ == 1 ? kPages : page_ - 1;
@@ -352,7 +348,7 @@ void ClosetScene::addSlotHandler(engine::ui::Button& slot, int costumeId, bool s
                     // The tutorial opens the first costume only.
                     return;
                 }
-                game().sounds().playSE(kSoundButton);
+                game().sounds().playSE(sound_id::kButton);
                 sender.removeChildByTag(kBadgeTag);
                 sender.setScale(1.0f);
                 createClothesDialog(costumeId);
@@ -419,7 +415,7 @@ void ClosetScene::createClothesDialog(int costumeId) {
         if (!replayCopy_ && !tutorialOver()) {
             return;
         }
-        game().sounds().playSE(kSoundButton);
+        game().sounds().playSE(sound_id::kButton);
         store().setInt(keys::kCurrentCostume, costumeId);
         store().flush();
         createChangeClothesDialog();
@@ -429,7 +425,7 @@ void ClosetScene::createClothesDialog(int costumeId) {
         if (dialog->tag() != kDialogTag) {
             return;
         }
-        game().sounds().playSE(kSoundClose);
+        game().sounds().playSE(sound_id::kClose);
         // Untagged at once: the closet takes new taps while it fades out.
         dialog->setTag(engine::Node::kNoTag);
         hideDialog(*dialog);
@@ -508,7 +504,7 @@ void ClosetScene::changeAnimation() {
 
 void ClosetScene::createChangeClothesDialog() {
     if (!replayCopy_) {
-        game().sounds().playSE(kSoundChanged);
+        game().sounds().playSE(sound_id::kDress);
     }
     DialogFrame& frame = dialogFrame();
     std::unique_ptr<engine::ui::Widget> root = frame.loadLayout(kMessageLayout);

@@ -27,6 +27,7 @@
 #include "game/app/game_data.h"
 #include "game/app/game_manager.h"
 #include "game/app/levels.h"
+#include "game/app/sound_ids.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/dialog_frame.h"
 #include "game/dialogs/help_dialog.h"
@@ -185,7 +186,7 @@ void Common::addSkipButton() {
         if (event != engine::ui::TouchEvent::Ended) {
             return;
         }
-        game_.sounds().playSE(22);
+        game_.sounds().playSE(sound_id::kButton);
         sender.setEnabled(false);
         initVr();
         scene_router::open(game_, scene_id::kGallery, engine::Transition::fade(kGalleryFadeSeconds));
@@ -204,32 +205,32 @@ void Common::replaceTop(double duration) {
 
 void Common::playBackgroundMusic() {
     const GameManager& manager = game_.manager();
-    int music = 3;
+    int music = sound_id::kHomeMusic;
     switch (manager.sceneId) {
         case scene_id::kHome:
         case scene_id::kReplayHome:
             if (manager.isOpeningReplay || !store().getBool(keys::kShowOpeningTalk, false)) {
                 return;
             }
-            music = 3;
+            music = sound_id::kHomeMusic;
             break;
         case scene_id::kPrologue:
-            music = 5;
+            music = sound_id::kEndingMusic;
             break;
         case scene_id::kCloset:
         case scene_id::kReplayCloset:
-            music = 7;
+            music = sound_id::kClosetMusic;
             break;
         case scene_id::kOuting:
-            music = 6;
+            music = sound_id::kOutingMusic;
             break;
         case scene_id::kShop:
         case scene_id::kGallery:
         case scene_id::kReplayShop:
-            music = 1;
+            music = sound_id::kShopMusic;
             break;
         default:
-            music = 3;
+            music = sound_id::kHomeMusic;
             break;
     }
     game_.sounds().playBgm(music, true);

@@ -17,6 +17,7 @@
 #include "engine/ui/widget.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
+#include "game/app/sound_ids.h"
 #include "game/app/sounds.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/data_format.h"
@@ -169,7 +170,7 @@ bool GalleryScene::init() {
 }
 
 void GalleryScene::selectTab(int tab) {
-    game().sounds().playSE(kEntrySound);
+    game().sounds().playSE(sound_id::kButton);
     GameManager& manager = game().manager();
     manager.galleryPage = 1;
     manager.galleryTab = tab;
@@ -178,7 +179,7 @@ void GalleryScene::selectTab(int tab) {
 
 void GalleryScene::pressArrow(bool left) {
     setArrowsEnabled(false);
-    game().sounds().playSE(kArrowSound);
+    game().sounds().playSE(sound_id::kPage);
     previousPage_ = page_;
     page_ = left ? gallery::pageLeftOf(page_) : gallery::pageRightOf(page_);
     game().manager().galleryPage = page_;
@@ -339,14 +340,14 @@ void GalleryScene::onEntry(engine::ui::Widget& slot, const GalleryEntry& entry) 
     if (entry.kind == GalleryEntry::Kind::Illust) {
         const int id = entry.number;
         if (store().getBool(keys::getIllust(id), false)) {
-            game().sounds().playSE(kEntrySound);
+            game().sounds().playSE(sound_id::kButton);
             if (id > gallery::kLastPlainIllust) {
                 showEdIllust(id);
             } else {
                 showIllust(id);
             }
         } else {
-            game().sounds().playSE(kLockedSound);
+            game().sounds().playSE(sound_id::kWrong);
             const engine::Value& release = settings()["illust"][std::to_string(id)]["release"];
             if (!release.isString()) {
                 engine::log::print("settings: key \"illust\" / \"{}\" / \"release\": expected a string", id);
@@ -354,7 +355,7 @@ void GalleryScene::onEntry(engine::ui::Widget& slot, const GalleryEntry& entry) 
             createModalDialog(release.asString());
         }
     } else {
-        game().sounds().playSE(kEntrySound);
+        game().sounds().playSE(sound_id::kButton);
         startReplay(entry);
     }
     hud_.tabBar().updateGalleryBadge();
@@ -421,7 +422,7 @@ engine::ui::Widget* GalleryScene::openView(const char* layout, int id) {
             if (event != engine::ui::TouchEvent::Ended) {
                 return;
             }
-            game().sounds().playSE(kEntrySound);
+            game().sounds().playSE(sound_id::kButton);
             button.setEnabled(false);
             // Removed on the next frame: this callback runs inside the view.
             shown->runAction(engine::act::removeSelf());
@@ -493,7 +494,7 @@ void GalleryScene::showIllust(int id) {
 }
 
 void GalleryScene::share(int target, const char* action, const std::string& text, const std::string& image) {
-    game().sounds().playSE(kEntrySound);
+    game().sounds().playSE(sound_id::kButton);
     game().host().showShareDialog(text, target, image);
     game().host().trackEvent("シェア", action, image);
 }

@@ -69,9 +69,6 @@ public:
     static constexpr int kBadgeZ = 5;
     static constexpr int kViewZ = 9;
     static constexpr double kReplayFadeSeconds = 1.0;
-    static constexpr int kEntrySound = 22;
-    static constexpr int kArrowSound = 23;
-    static constexpr int kLockedSound = 27;
     // Share text and image path are cut to what the host's share call takes.
     static constexpr std::size_t kShareTextBytes = 499;
     static constexpr std::size_t kShareImageBytes = 29;

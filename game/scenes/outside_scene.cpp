@@ -23,11 +23,14 @@
 #include "engine/ui/widget.h"
 #include "game/app/counter_store.h"
 #include "game/app/experience.h"
+#include "game/app/facing.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
 #include "game/app/levels.h"
+#include "game/app/sound_ids.h"
 #include "game/app/sounds.h"
 #include "game/app/store_keys.h"
+#include "game/scenario/scenario_ids.h"
 #include "game/scenes/scene_router.h"
 #include "game/scenes/speech_balloon.h"
 
@@ -63,8 +66,9 @@ struct KindPay {
 };
 
 constexpr KindPay kPays[] = {
-    {keys::kGeekTapCount, 0, 20}, {keys::kRealTapCount, 0, 20}, {keys::kMojoTapCount, 0, 20},
-    {keys::kRichTapCount, 4, 21}, {keys::kOilTapCount, 10, 21},
+    {keys::kGeekTapCount, 0, sound_id::kExp},   {keys::kRealTapCount, 0, sound_id::kExp},
+    {keys::kMojoTapCount, 0, sound_id::kExp},   {keys::kRichTapCount, 4, sound_id::kCoins},
+    {keys::kOilTapCount, 10, sound_id::kCoins},
 };
 
 const KindPay* payOf(int kind) {
@@ -194,9 +198,7 @@ OutsideScene::OutsideScene(Game& game) : Common(game), hud_(*this) {
     observe(kCallEnemyNotification, [this] { showEnemyCharacter(); });
 }
 
-OutsideScene::~OutsideScene() {
-    game().engine().notifications().removeAllObservers(this);
-}
+OutsideScene::~OutsideScene() = default;
 
 std::unique_ptr<engine::Scene> OutsideScene::createScene(Game& game) {
     return createSceneWith<OutsideScene>(game);
@@ -273,16 +275,7 @@ void OutsideScene::applyDepth(engine::Node& node) {
     const float y = node.position().y;
     node.setZOrder(kHeroineZ - static_cast<int>(y));
     const float scale = 1 - y / kDepthScaleSpan;
-    node.setScaleX(node.scaleX() < 0 ? -scale : scale);
-    node.setScaleY(scale);
-}
-
-void OutsideScene::face(engine::Node& heroine, float x) {
-    const float sx = heroine.scaleX();
-    const float at = heroine.position().x;
-    if ((sx > 0 && x > at) || (sx < 0 && x < at)) {
-        heroine.setScaleX(-sx);
-    }
+    setScaleKeepingFacing(node, scale);
 }
 
 // ---- the heroine -------------------------------------------------------------------
@@ -329,7 +322,7 @@ void OutsideScene::moveAnimation() {
     const double restSeconds = tenths(r3, 50, 20);
 
     walker->animation().play("walk", engine::ArmatureAnimation::kDefaultBlend, engine::MovementLoop::Loop);
-    face(*walker, spot.x);
+    faceToward(*walker, spot.x);
     walker->runAction(engine::act::sequence(
         engine::act::moveTo(walkSeconds, spot), engine::act::call([this, walker, spot, restSeconds] {
             // No yawning in the street: she rests and walks on, unless a talk
@@ -368,7 +361,7 @@ void OutsideScene::onTransitionFinished() {
         return;
     }
     if (manager.tutorialStep == 9) {
-        openIris([this] { startScenario(kTutorialScenario); });
+        openIris([this] { startScenario(scenario_id::kOutingTutorial); });
         return;
     }
     // Nothing leads here in play; the street opens empty rather than stay
@@ -581,7 +574,7 @@ void OutsideScene::talkTo(int tag, int kind) {
     const engine::Vec2 at = other->position();
     const float x = at.x < walker->position().x ? at.x + kTalkDistance : at.x - kTalkDistance;
     const engine::Vec2 target{x, at.y - kTalkBelow};
-    face(*walker, target.x);
+    faceToward(*walker, target.x);
     walker->runAction(engine::act::sequence(engine::act::moveTo(kWalkUpSeconds, target),
                                             engine::act::call([this, tag, kind] { arriveAt(tag, kind); })));
 }
@@ -596,7 +589,7 @@ void OutsideScene::arriveAt(int tag, int kind) {
     if (engine::Armature* walker = heroine()) {
         walker->animation().play("outing", engine::ArmatureAnimation::kDefaultBlend,
                                  engine::MovementLoop::Loop);
-        face(*walker, other->position().x);
+        faceToward(*walker, other->position().x);
         other->setFlippedX(other->position().x < walker->position().x);
     }
     other->stopAllActions();
@@ -614,7 +607,10 @@ void OutsideScene::payOut(engine::Sprite& other, int kind) {
         s.flush();
         if (outing::paysExperience(kind)) {
             amount = getAddExp();
-            addSaveExp(game(), &hud_.header(), amount);
+            if (addSaveExp(game(), amount)) {
+                hud_.header().updateExpGauge();
+                hud_.header().updateExpLabel();
+            }
             addSecretExp(s, kind - 1);
         } else {
             amount = outing::coinsFor(kind);

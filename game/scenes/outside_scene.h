@@ -87,7 +87,6 @@ public:
     // The walk animation of a passer-by runs under this action tag.
     static constexpr int kWalkActionTag = 3000;
     static constexpr int kStartingPassersby = 5;
-    static constexpr int kTutorialScenario = 4;
     static constexpr const char* kDepthTimer = "updateZorder";
     static constexpr const char* kCallEnemyNotification = "call_enemy";
 
@@ -155,8 +154,6 @@ private:
     void finishTalk(int tag);
     // The configuration's frame for a passer-by (`key` "name" or "attack").
     std::shared_ptr<const engine::SpriteFrame> passerbyFrame(int kind, const char* key);
-    // Turns `heroine` toward `x` (she faces left while her scale is positive).
-    static void face(engine::Node& heroine, float x);
     bool replaying();
     // The run-time state of the process (GameManager).
     static GameManager& runState();

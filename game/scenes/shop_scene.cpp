@@ -17,6 +17,7 @@
 #include "game/app/counter_store.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
+#include "game/app/sound_ids.h"
 #include "game/app/sounds.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/data_format.h"
@@ -60,13 +61,6 @@ constexpr int kTutorialShopStep = 2;
 constexpr float kTutorialTapsDelay = 1.0f;
 constexpr const char* kReplayCoins = "xxx";
 
-constexpr int kSoundYes = 21;
-constexpr int kSoundSlot = 22;
-constexpr int kSoundQuantity = 25;
-constexpr int kSoundClose = 26;
-constexpr int kSoundRefused = 27;
-constexpr int kSoundBought = 29;
-
 std::string slotWhere(int page, int index, std::string_view key) {
     return fmt::format("settings.plist: key \"item\" / \"{}\" / \"{}\" / \"{}\"", page, index, key);
 }
@@ -79,9 +73,7 @@ ShopScene::ShopScene(Game& game, bool replayCopy) : Common(game), replayCopy_(re
     observe(replayCopy_ ? kReplayUpdateNotification : kUpdateNotification, [this] { updateShop(); });
 }
 
-ShopScene::~ShopScene() {
-    game().engine().notifications().removeAllObservers(this);
-}
+ShopScene::~ShopScene() = default;
 
 std::unique_ptr<engine::Scene> ShopScene::createScene(Game& game) {
     return createSceneWith<ShopScene>(game);
@@ -236,7 +228,7 @@ void ShopScene::addSlotHandler(engine::ui::Button& slot, int index) {
                 break;
             case engine::ui::TouchEvent::Ended:
                 sender.setScale(1.0f);
-                game().sounds().playSE(kSoundSlot);
+                game().sounds().playSE(sound_id::kButton);
                 createShopDialog(kPage, index);
                 break;
             case engine::ui::TouchEvent::Moved:
@@ -335,7 +327,7 @@ void ShopScene::createShopDialog(int page, int index) {
                 if (itemDialog_.get() != dialog || confirmDialog_.get() != nullptr) {
                     return;
                 }
-                game().sounds().playSE(kSoundClose);
+                game().sounds().playSE(sound_id::kClose);
                 itemDialog_.reset();
                 hideDialog(*dialog);
             });
@@ -345,7 +337,7 @@ void ShopScene::createShopDialog(int page, int index) {
         if (itemDialog_.get() != dialog || confirmDialog_.get() != nullptr) {
             return;
         }
-        game().sounds().playSE(kSoundYes);
+        game().sounds().playSE(sound_id::kCoins);
         if (quantity_ < 1) {
             createModalDialog(dialogText("no_item_count"));
             return;
@@ -374,10 +366,10 @@ void ShopScene::changeQuantity(engine::ui::Button& button, int delta) {
                                            engine::act::moveBy(kNudgeSeconds, {0, -nudge})));
     const int next = quantity_ + delta;
     if (next < 0 || next > kMaxQuantity) {
-        game().sounds().playSE(kSoundRefused);
+        game().sounds().playSE(sound_id::kWrong);
         return;
     }
-    game().sounds().playSE(kSoundQuantity);
+    game().sounds().playSE(sound_id::kBlip);
     quantity_ = next;
     if (auto* label = dynamic_cast<engine::Label*>(countLabel_.get())) {
         label->setText(std::to_string(quantity_));
@@ -406,7 +398,7 @@ void ShopScene::itemConfirmDialog(int page, int index) {
         if (!current()) {
             return;
         }
-        game().sounds().playSE(kSoundClose);
+        game().sounds().playSE(sound_id::kClose);
         confirmDialog_.reset();
         hideDialog(*dialog);
     });
@@ -414,7 +406,7 @@ void ShopScene::itemConfirmDialog(int page, int index) {
         if (!current()) {
             return;
         }
-        game().sounds().playSE(kSoundClose);
+        game().sounds().playSE(sound_id::kClose);
         closeDialogs();
     });
     DialogFrame::onEnded(frame.button(*root, "btnYes"), [this, index, current] {
@@ -453,7 +445,7 @@ void ShopScene::sell(int index) {
             const int coins = game().counters().getItemCount(CounterStore::kCoins);
             const long long total = static_cast<long long>(quantity_) * shown.price;
             if (coins < total) {
-                game().sounds().playSE(kSoundRefused);
+                game().sounds().playSE(sound_id::kWrong);
                 createModalDialog(dialogText("not_coin"));
                 return;
             }
@@ -462,7 +454,7 @@ void ShopScene::sell(int index) {
             game().counters().setItemCount(CounterStore::kCoins, coins - static_cast<int>(total));
         }
     }
-    game().sounds().playSE(kSoundBought);
+    game().sounds().playSE(sound_id::kGet);
     if (replaying() || tutorial) {
         ++manager.tutorialStep;
     }

@@ -146,7 +146,7 @@ engine::Sprite* show(engine::Armature& speaker, std::unique_ptr<engine::Label> t
     const Placement placement = place(faceOf(speaker), size, free);
     balloon->setPosition(placement.origin);
     balloon->setFlippedX(placement.flipX);
-    text->setColor(kTextColour);
+    text->setColor(text_colour::kStoryInk);
     text->setAlignment(engine::TextAlign::Center);
     text->setAnchor({0.5f, 0.5f});
     text->setPosition(size.width / 2, size.height / 2 + kTextAboveMiddle);

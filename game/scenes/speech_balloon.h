@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/geometry.h"
+#include "game/app/text_colours.h"
 
 #include <memory>
 
@@ -22,7 +23,6 @@ namespace glowup::speech_balloon {
 inline constexpr const char* kFrame = "hukidashi.png";
 inline constexpr int kZ = 1136;
 inline constexpr int kTextSize = 24;
-inline constexpr engine::Color3 kTextColour{99, 63, 40};
 // The text sits this much above the picture's middle, in the body above the tail.
 inline constexpr float kTextAboveMiddle = 15;
 // Where the line must fit: the inner rim of the picture's body, from its

@@ -9,6 +9,7 @@
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
 #include "game/app/store_keys.h"
+#include "game/scenario/scenario_ids.h"
 #include "game/scenario/scenario_runner.h"
 #include "game/scenario/scenario_state.h"
 #include "game/scenes/common.h"
@@ -21,7 +22,6 @@
 namespace glowup::story_start {
 namespace {
 
-constexpr int kScenarioOfChapter = 4;
 constexpr const char* kStartTimer = "storyStartLine";
 
 bool hasStory(int chapter) {
@@ -42,7 +42,8 @@ int lineCount(const engine::Value& settings, int chapter) {
     if (!hasStory(chapter)) {
         return 0;
     }
-    const engine::Value& lines = settings["scenario"][std::to_string(chapter + kScenarioOfChapter)];
+    const engine::Value& lines =
+        settings["scenario"][std::to_string(scenario_id::scenarioOfChapter(chapter))];
     int count = 0;
     while (lines[std::to_string(count + 1)].isMap()) {
         ++count;
@@ -58,7 +59,7 @@ std::string placeProblem(const engine::Value& settings, StoryPlace place) {
     const int lines = lineCount(settings, place.chapter);
     if (lines == 0) {
         return fmt::format("chapter {}'s story (scenario {} of settings.plist) has no lines", place.chapter,
-                           place.chapter + kScenarioOfChapter);
+                           scenario_id::scenarioOfChapter(place.chapter));
     }
     if (place.line < 1 || place.line > lines) {
         return fmt::format("chapter {}'s story has {} line{}: give a line from 1 to {}", place.chapter, lines,
@@ -119,7 +120,7 @@ std::optional<StoryPlace> placeOnShow(Game& game) {
         return std::nullopt;
     }
     const ScenarioState& state = screen->scenario();
-    const int chapter = static_cast<int>(state.scenarioId) - kScenarioOfChapter;
+    const int chapter = scenario_id::chapterOfScenario(static_cast<int>(state.scenarioId));
     if (!hasStory(chapter) || state.shownLineNo < 1) {
         return std::nullopt;
     }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/scenario/scenario_ids.h"
+
 namespace engine {
 class SettingsStore;
 class Value;
@@ -19,9 +21,9 @@ class Game;
 // player's. Main thread only.
 namespace story_start {
 
-// The chapters with a story of their own (chapter n plays scenario n + 4).
-inline constexpr int kFirstChapter = 2;
-inline constexpr int kLastChapter = 13;
+// The chapters with a story of their own.
+inline constexpr int kFirstChapter = scenario_id::kFirstStoryChapter;
+inline constexpr int kLastChapter = scenario_id::kLastStoryChapter;
 
 // A story line: the chapter and the line key, counted from 1.
 struct StoryPlace {

@@ -19,13 +19,17 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/widget.h"
+#include "game/app/facing.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
 #include "game/app/levels.h"
+#include "game/app/sound_ids.h"
 #include "game/app/store_keys.h"
 #include "game/platform/host.h"
 #include "game/platform/pinwheel.h"
 #include "game/scenario/label_factory.h"
+#include "game/scenario/scenario_ids.h"
+#include "game/scenes/home_room.h"
 #include "game/scenes/speech_balloon.h"
 
 #include <fmt/format.h>
@@ -39,9 +43,6 @@ namespace {
 
 constexpr const char* kMoveNotification = "call_move_animation";
 constexpr const char* kShowCharacterNotification = "call_show_character";
-constexpr int kSoundSecretTap = 24;
-// She starts in the middle of the room, a little below the centre.
-constexpr float kStartBelowMiddle = 90;
 // Depth: 5400 design units below the top of the world she would vanish.
 constexpr float kDepthScaleSpan = 5400;
 // An idle minute makes her yawn at the end of her walk.
@@ -50,11 +51,7 @@ constexpr float kDepthInterval = 0.1f;
 constexpr float kDepthFirstDelay = 0.4f;
 constexpr float kTutorialTapsDelay = 1.0f;
 constexpr float kStoryTapsDelay = 0.5f;
-constexpr int kTalkAfterFirstEvolution = 3;
-constexpr int kTalkBeforeCloset = 5;
-constexpr int kOpeningTalk = 1;
 constexpr int kCurrentTutorialStep = -999;
-constexpr int kSoundMovieButton = 24;
 // Tap reactions: costumes 1..10 have twelve, the endings (11..13) fourteen.
 constexpr int kReactions = 12;
 constexpr int kEndingReactions = 14;
@@ -127,26 +124,14 @@ TopScene::TopScene(Game& game)
     evolution_.onFlashEnd = [this] { itemBar_.setItemUseMark(false); };
 }
 
-TopScene::~TopScene() {
-    game().engine().notifications().removeAllObservers(this);
-}
+TopScene::~TopScene() = default;
 
 std::unique_ptr<engine::Scene> TopScene::createScene(Game& game) {
     return createSceneWith<TopScene>(game);
 }
 
 bool TopScene::init() {
-    engine::Engine& engine = game().engine();
-    std::unique_ptr<engine::ui::Widget> room = engine.layouts().load(kRoomLayout);
-    positionFillDefference(*room);
-    room_ = addChild(std::move(room), kRoomZ);
-
-    hud_.header().createHeaderBar();
-    hud_.header().updateExpGauge();
-    hud_.header().updateExpLabel();
-    hud_.tabBar().createTabBar();
-    itemBar_.createItemBar();
-
+    room_.build("TopScene", hud_, itemBar_);
     showCharacter();
     schedule(
         kDepthTimer, [this](float dt) { updateZorder(dt); }, kDepthInterval, kDepthFirstDelay);
@@ -158,7 +143,7 @@ bool TopScene::init() {
 }
 
 engine::Armature* TopScene::heroine() const {
-    return room_ != nullptr ? dynamic_cast<engine::Armature*>(room_->childByTag(kHeroineTag)) : nullptr;
+    return room_.heroine();
 }
 
 bool TopScene::isBusy() {
@@ -167,64 +152,44 @@ bool TopScene::isBusy() {
 
 void TopScene::applyDepth(engine::Node& heroine) {
     const float y = heroine.position().y;
-    heroine.setZOrder(kHeroineZ - static_cast<int>(y));
+    heroine.setZOrder(HomeRoom::kHeroineZ - static_cast<int>(y));
     const float scale = 1 - y / kDepthScaleSpan;
-    heroine.setScaleX(heroine.scaleX() < 0 ? -scale : scale);
-    heroine.setScaleY(scale);
+    setScaleKeepingFacing(heroine, scale);
 }
 
 void TopScene::showCharacter() {
-    if (room_ == nullptr) {
+    if (room_.layout() == nullptr) {
         return;
     }
-    engine::Engine& engine = game().engine();
-    const int costume = store().getInt(keys::kCurrentCostume, 0);
-    const std::string file = fmt::format("panels/animation/Chara{:02d}.ExportJson", costume);
-    engine.armatures().addFile(file);
-    std::unique_ptr<engine::Armature> made = engine.armatures().create(fmt::format("Chara{:02d}", costume));
+    std::unique_ptr<engine::Armature> made =
+        room_.makeHeroine(store().getInt(keys::kCurrentCostume, 0), "TopScene", keys::kCurrentCostume);
     if (!made) {
-        engine::log::print("TopScene: no heroine for current_costume {} ({}); the room stays empty", costume,
-                           file);
         return;
     }
     made->animation().play("stand", engine::ArmatureAnimation::kDefaultBlend, engine::MovementLoop::Once);
-    made->setAnchor({0.5f, 0});
-    const engine::Size window = engine.director().windowSize();
-    made->setPosition(window.width / 2, window.height / 2 - kStartBelowMiddle);
-    addHeroineTapArea(*made);
-    engine::Armature* heroine = room_->addChild(std::move(made), kHeroineZ, kHeroineTag);
+    room_.addTapArea(*made, [this](engine::ui::TouchEvent event) { onHeroineTouch(event); });
+    engine::Armature* heroine = room_.place(std::move(made));
     applyDepth(*heroine);
     if (store().getBool(keys::kTutorialEnd, false) && !checkLevelUp(store(), settings())) {
         moveAnimation();
     }
 }
 
-void TopScene::addHeroineTapArea(engine::Armature& heroine) {
-    auto area = std::make_unique<engine::ui::Button>(game().engine().spriteFrames(), "panels/white.png");
-    area->setOpacity(0);
-    const engine::Size size = heroine.contentSize();
-    area->setContentSize({size.width / 1.8f, size.height * 0.9f});
-    area->setAnchor({0.5f, 0.5f});
-    // Our armatures keep their origin at the bottom left of their pictures:
-    // the area sits on her middle so it covers her.
-    area->setPosition(size.width / 2, size.height / 2);
-    area->setTouchCallback([this](engine::ui::Widget&, engine::ui::TouchEvent event) {
-        switch (event) {
-            case engine::ui::TouchEvent::Began:
-                pressed_ = true;
-                break;
-            case engine::ui::TouchEvent::Moved:
-                break;
-            case engine::ui::TouchEvent::Ended:
-                pressed_ = false;
-                onHeroineTapped();
-                break;
-            case engine::ui::TouchEvent::Cancelled:
-                pressed_ = false;
-                break;
-        }
-    });
-    heroine.addChild(std::move(area), 0, "heroineTapArea");
+void TopScene::onHeroineTouch(engine::ui::TouchEvent event) {
+    switch (event) {
+        case engine::ui::TouchEvent::Began:
+            pressed_ = true;
+            break;
+        case engine::ui::TouchEvent::Moved:
+            break;
+        case engine::ui::TouchEvent::Ended:
+            pressed_ = false;
+            onHeroineTapped();
+            break;
+        case engine::ui::TouchEvent::Cancelled:
+            pressed_ = false;
+            break;
+    }
 }
 
 void TopScene::moveAnimation() {
@@ -249,11 +214,7 @@ void TopScene::moveAnimation() {
     const double restSeconds = static_cast<double>(r3 % 50 + 20) / 10;
 
     walker->animation().play("walk", engine::ArmatureAnimation::kDefaultBlend, engine::MovementLoop::Loop);
-    const float sx = walker->scaleX();
-    const engine::Vec2 at = walker->position();
-    if ((sx > 0 && spot.x > at.x) || (sx < 0 && spot.x < at.x)) {
-        walker->setScaleX(-sx);
-    }
+    faceToward(*walker, spot.x);
     walker->runAction(engine::act::sequence(
         engine::act::moveTo(walkSeconds, spot), engine::act::call([this, walker, spot, restSeconds] {
             const std::int64_t now = game().engine().clock().nowEpochSeconds();
@@ -363,15 +324,15 @@ void TopScene::yawnAction() {
 }
 
 void TopScene::removeBalloon() {
-    if (room_ != nullptr) {
-        room_->removeChildByTag(kBalloonTag);
+    if (room_.layout() != nullptr) {
+        room_.layout()->removeChildByTag(kBalloonTag);
     }
 }
 
 void TopScene::showBalloon(const std::string& line) {
     removeBalloon();
     engine::Armature* speaker = heroine();
-    if (line.empty() || speaker == nullptr || room_ == nullptr) {
+    if (line.empty() || speaker == nullptr || room_.layout() == nullptr) {
         return;
     }
     engine::Engine& engine = game().engine();
@@ -386,7 +347,7 @@ void TopScene::offerMovieDialogSoon() {
 }
 
 void TopScene::showMovieButton() {
-    if (room_ == nullptr || room_->childByTag(kMovieButtonTag) != nullptr) {
+    if (room_.layout() == nullptr || room_.layout()->childByTag(kMovieButtonTag) != nullptr) {
         return;
     }
     const engine::Size window = game().engine().director().windowSize();
@@ -402,15 +363,15 @@ void TopScene::showMovieButton() {
         }
         // One offer per button: it goes away whatever the answer.
         sender.setEnabled(false);
-        game().sounds().playSE(kSoundMovieButton);
+        game().sounds().playSE(sound_id::kTap);
         if (isRewardedVideoReady()) {
             offerMovieDialogSoon();
         }
         sender.runAction(
             engine::act::sequence(engine::act::fadeOut(kMovieButtonFadeOut), engine::act::removeSelf()));
     });
-    engine::ui::Button* shown =
-        room_->addChild(std::move(button), kHeroineZ - static_cast<int>(y), kMovieButtonTag);
+    engine::ui::Button* shown = room_.layout()->addChild(
+        std::move(button), HomeRoom::kHeroineZ - static_cast<int>(y), kMovieButtonTag);
     shown->setName(kMovieButtonName);
     shown->runAction(engine::act::fadeIn(kMovieButtonFadeIn));
 }
@@ -443,7 +404,7 @@ void TopScene::addSecretSpot() {
         if (event != engine::ui::TouchEvent::Began || store().getBool(keys::kGetRewardCoin, false)) {
             return;
         }
-        game().sounds().playSE(kSoundSecretTap);
+        game().sounds().playSE(sound_id::kTap);
         if (++secretTaps_ >= kSecretTaps) {
             secretTaps_ = 0;
             createRewardDialog();
@@ -520,13 +481,13 @@ void TopScene::enter(HomeEntry entry) {
             createTutorialDialog(kCurrentTutorialStep);
             break;
         case HomeEntry::TalkAfterFirstEvolution:
-            startScenario(kTalkAfterFirstEvolution);
+            startScenario(scenario_id::kTalkAfterFirstEvolution);
             break;
         case HomeEntry::TalkBeforeCloset:
-            startScenario(kTalkBeforeCloset);
+            startScenario(scenario_id::kTalkBeforeCloset);
             break;
         case HomeEntry::OpeningTalk:
-            startScenario(kOpeningTalk);
+            startScenario(scenario_id::kOpeningTalk);
             break;
         case HomeEntry::TapsOnly:
             addTouchEvent(kStoryTapsDelay);

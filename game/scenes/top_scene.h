@@ -3,6 +3,7 @@
 #include "game/dialogs/evolution_dialog.h"
 #include "game/dialogs/item_bar.h"
 #include "game/scenes/common.h"
+#include "game/scenes/home_room.h"
 #include "game/scenes/hud/hud.h"
 
 #include <cstdint>
@@ -76,9 +77,6 @@ bool videoOfferDrawn(int frequency, int rateWhenZero, std::uint32_t draw);
 // evolves behind a white flash and the evolution dialog opens.
 class TopScene final : public Common {
 public:
-    static constexpr const char* kRoomLayout = "panels/home.json";
-    static constexpr int kRoomZ = 0;
-    static constexpr int kHeroineZ = 1200;
     static constexpr int kSecretSpotTag = 80;
     static constexpr int kSecretSpotZ = 14;
     static constexpr int kSecretTaps = 10;
@@ -122,7 +120,7 @@ public:
     ItemBar& itemBar() { return itemBar_; }
     EvolutionDialog& evolution() { return evolution_; }
 
-    engine::ui::Widget* roomLayout() const { return room_; }
+    engine::ui::Widget* roomLayout() const { return room_.layout(); }
     // The heroine in the room, or null.
     engine::Armature* heroine() const;
     // Reacting, yawning or leaving: taps on her and new walks are ignored.
@@ -135,7 +133,8 @@ protected:
     void onTransitionFinished() override;
 
 private:
-    void addHeroineTapArea(engine::Armature& heroine);
+    // Her tap area's touches: held while down, a reaction when it ends on her.
+    void onHeroineTouch(engine::ui::TouchEvent event);
     // Stands for `restSeconds`, then walks on if nothing moved her meanwhile.
     void restThenWalk(engine::Armature& heroine, engine::Vec2 spot, double restSeconds);
     void onHeroineTapped();
@@ -157,7 +156,7 @@ private:
     Hud hud_;
     EvolutionDialog evolution_;
     ItemBar itemBar_;
-    engine::ui::Widget* room_ = nullptr;
+    HomeRoom room_{*this};
     bool leaving_ = false;
     bool pressed_ = false;
     int secretTaps_ = 0;

@@ -3,6 +3,7 @@
 #include "game/dialogs/evolution_dialog.h"
 #include "game/dialogs/item_bar.h"
 #include "game/scenes/common.h"
+#include "game/scenes/home_room.h"
 #include "game/scenes/hud/hud.h"
 
 #include <memory>
@@ -42,11 +43,7 @@ ReplayEntry chooseReplayEntry(const GameManager& manager);
 // the gallery (the scenario engine resets the replay state).
 class VrTopScene final : public Common {
 public:
-    static constexpr const char* kRoomLayout = "panels/home.json";
     static constexpr const char* kShowCharacterNotification = "vr_call_show_character";
-    static constexpr int kHeroineZ = 1200;
-    // She stands this far below the middle of the screen.
-    static constexpr float kStartBelowMiddle = 90;
     static constexpr float kTutorialTapsDelay = 1.0f;
 
     explicit VrTopScene(Game& game);
@@ -61,7 +58,7 @@ public:
     void showCharacter();
 
     engine::Armature* heroine() const;
-    engine::ui::Widget* roomLayout() const { return room_; }
+    engine::ui::Widget* roomLayout() const { return room_.layout(); }
     Hud& hud() { return hud_; }
     ItemBar& itemBar() { return itemBar_; }
     // A touch is held on the heroine.
@@ -74,7 +71,7 @@ private:
     Hud hud_;
     EvolutionDialog evolution_;
     ItemBar itemBar_;
-    engine::ui::Widget* room_ = nullptr;
+    HomeRoom room_{*this};
     bool pressed_ = false;
 };
 

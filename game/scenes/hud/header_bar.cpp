@@ -16,6 +16,7 @@
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
 #include "game/app/levels.h"
+#include "game/app/sound_ids.h"
 #include "game/app/store_keys.h"
 #include "game/scenes/common.h"
 #include "game/scenes/hud/exp_drain.h"
@@ -30,8 +31,6 @@
 namespace glowup {
 namespace {
 
-constexpr int kSoundAccepted = 22;
-constexpr int kSoundRefused = 27;
 // The ending chapters (11..13) have no threshold: the heart stays full.
 constexpr int kFullHeartAfterChapter = kLastRegularChapter;
 // Chapter 11 draws no level number.
@@ -267,10 +266,10 @@ void HeaderBar::attachButtons() {
             }
             Game& game = screen_.game();
             if (game.manager().isReplay || !screen_.store().getBool(keys::kTutorialEnd, false)) {
-                game.sounds().playSE(kSoundRefused);
+                game.sounds().playSE(sound_id::kWrong);
                 return;
             }
-            game.sounds().playSE(kSoundAccepted);
+            game.sounds().playSE(sound_id::kButton);
             screen_.removeTouchEvent();
             (*hook)();
         };
@@ -287,7 +286,7 @@ void HeaderBar::attachButtons() {
                 return;
             }
             Game& game = screen_.game();
-            game.sounds().playSE(kSoundAccepted);
+            game.sounds().playSE(sound_id::kButton);
             scene_router::open(game, game.manager().isReplay ? scene_id::kReplayCloset : scene_id::kCloset);
         });
     }

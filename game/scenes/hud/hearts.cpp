@@ -15,6 +15,7 @@
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
 #include "game/app/hearts.h"
+#include "game/app/sound_ids.h"
 #include "game/app/store_keys.h"
 #include "game/scenario/label_factory.h"
 #include "game/scenes/common.h"
@@ -51,7 +52,6 @@ constexpr float kSlotY = 60;
 // Spending: the frame sits this far below the top of her head.
 constexpr float kSpendFrameBelowHead = 55;
 constexpr double kSpendDelay = 0.8;
-constexpr int kSoundSpend = 28;
 constexpr double kSpendFade = 0.5;
 constexpr double kSpendGrow = 0.5;
 constexpr float kSpendScale = 1.8f;
@@ -318,7 +318,7 @@ void Hearts::lifeAnimation() {
     // spends none.
     spendFrame->runAction(engine::act::sequence(
         engine::act::delay(kSpendDelay), engine::act::call([this, spendFrame, replay, shown] {
-            screen_.game().sounds().playSE(kSoundSpend);
+            screen_.game().sounds().playSE(sound_id::kHeart);
             const auto leave = [this, replay, shown] {
                 if (!replay && shown > 0) {
                     screen_.store().setInt(keys::kLifeCount, shown - 1);

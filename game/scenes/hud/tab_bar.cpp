@@ -11,8 +11,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/widget.h"
+#include "game/app/facing.h"
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
+#include "game/app/sound_ids.h"
 #include "game/app/store_keys.h"
 #include "game/scenes/common.h"
 #include "game/scenes/hud/exp_drain.h"
@@ -22,8 +24,6 @@
 namespace glowup {
 namespace {
 
-constexpr int kSoundAccepted = 22;
-constexpr int kSoundRefused = 27;
 // The tutorial steps whose arrow points at a tab.
 constexpr int kShopStep = 2;
 constexpr int kHomeStep = 5;
@@ -151,7 +151,7 @@ void TabBar::pressShop() {
         return;
     }
     Game& game = screen_.game();
-    game.sounds().playSE(kSoundAccepted);
+    game.sounds().playSE(sound_id::kButton);
     switch (const int here = game.manager().sceneId) {
         case scene_id::kHome:
         case scene_id::kCloset:
@@ -179,7 +179,7 @@ void TabBar::pressHome() {
         return;
     }
     Game& game = screen_.game();
-    game.sounds().playSE(kSoundAccepted);
+    game.sounds().playSE(sound_id::kButton);
     switch (const int here = game.manager().sceneId) {
         case scene_id::kHome:
         case scene_id::kCloset:
@@ -206,7 +206,7 @@ void TabBar::pressGallery() {
     }
     Game& game = screen_.game();
     GameManager& manager = game.manager();
-    game.sounds().playSE(kSoundAccepted);
+    game.sounds().playSE(sound_id::kButton);
     const int here = manager.sceneId;
     if (here == scene_id::kHome || here == scene_id::kCloset || here == scene_id::kOuting ||
         here == scene_id::kShop) {
@@ -244,7 +244,7 @@ void TabBar::pressOuting() {
     const bool replayLeavesHome = manager.sceneId == scene_id::kReplayHome && manager.replayEvolved != 0;
     if (!replayLeavesHome) {
         if (hearts <= 0) {
-            game.sounds().playSE(kSoundRefused);
+            game.sounds().playSE(sound_id::kWrong);
             screen_.flags().videoOffer = true;
             const engine::Value& text = screen_.settings()["dialog"]["not_life"];
             if (!text.isString()) {
@@ -255,7 +255,7 @@ void TabBar::pressOuting() {
             return;
         }
         if (manager.sceneId != scene_id::kHome) {
-            game.sounds().playSE(kSoundAccepted);
+            game.sounds().playSE(sound_id::kButton);
             hooks_.confirmOuting();
             return;
         }
@@ -263,7 +263,7 @@ void TabBar::pressOuting() {
     if (outing_ != nullptr) {
         outing_->setEnabled(false);
     }
-    game.sounds().playSE(kSoundAccepted);
+    game.sounds().playSE(sound_id::kButton);
     screen_.flags().leavingHome = true;
     hooks_.leaveHome();
     walkHeroineOut();
@@ -288,12 +288,8 @@ void TabBar::walkHeroineOut() {
     heroine->stopAllActions();
     heroine->animation().play("tap_walk", engine::ArmatureAnimation::kDefaultBlend,
                               engine::MovementLoop::Loop);
-    // The pictures face left: a positive scale walking right (or a negative
-    // one walking left) would walk backwards.
-    const float sx = heroine->scaleX();
-    if ((sx > 0 && target.x > at.x) || (sx < 0 && target.x < at.x)) {
-        heroine->setScaleX(-sx);
-    }
+    // Facing her way, or she would walk backwards.
+    faceToward(*heroine, target.x);
     heroine->runAction(engine::act::sequence(engine::act::moveTo(kWalkOutSeconds, target),
                                              engine::act::call([this] { lifeAnimation(); })));
 }

@@ -2,7 +2,10 @@
 
 #include "engine/core/value.h"
 #include "engine/store/settings_store.h"
+#include "game/app/game.h"
+#include "game/app/game_manager.h"
 #include "game/app/levels.h"
+#include "support/booted_game.h"
 #include "support/log_lines.h"
 #include "support/temp_dir.h"
 
@@ -70,6 +73,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, TalkExp,
                                            TalkExpCase{"FirstRun", 0, 4}, TalkExpCase{"SecondRun", 1, 8},
                                            TalkExpCase{"FifthRun", 4, 8}),
                          caseName<TalkExpCase>);
+
+// The rule stores the gain and only reports whether the running screen shows
+// an experience heart; redrawing it is the screen's part.
+TEST(ExperienceReport, OnlyTheHomeAndTheOutingAreToldToRedraw) {
+    gametest::BootedGame game;
+    ASSERT_TRUE(game.launch());
+    struct Case {
+        int sceneId;
+        bool redraw;
+    };
+    const Case cases[] = {{glowup::scene_id::kHome, true},
+                          {glowup::scene_id::kOuting, true},
+                          {glowup::scene_id::kReplayHome, false},
+                          {glowup::scene_id::kShop, false}};
+    int stored = 0;
+    for (const Case& c : cases) {
+        game.manager().sceneId = c.sceneId;
+        EXPECT_EQ(glowup::addSaveExp(*game.app().game(), 4), c.redraw) << "scene " << c.sceneId;
+        stored += 4;
+        EXPECT_EQ(game.store().getInt("exp", 0), stored) << "stored on every screen";
+    }
+}
 
 TEST_F(StoreTest, ExperienceAddsUpAndIsOnDiskAtOnce) {
     store.setInt("exp", 97);

@@ -12,6 +12,7 @@
 #include "game/app/game_manager.h"
 #include "game/scenes/common.h"
 #include "support/booted_game.h"
+#include "support/probe_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,7 @@
 
 namespace dialogtest {
 
-// A screen of no kind of its own.
-class ProbeScreen final : public glowup::Common {
-public:
-    explicit ProbeScreen(glowup::Game& game) : Common(game) {}
-    const char* kind() const override { return "ProbeScreen"; }
-};
+using gametest::ProbeScreen;
 
 struct DialogTest : ::testing::Test {
     DialogTest() : game({GLOWUP_TEST_ASSETS}) {}
@@ -37,13 +33,10 @@ struct DialogTest : ::testing::Test {
     // Runs a bare screen as the scene `sceneId` (no transition); what was
     // played and asked of the host before is forgotten.
     ProbeScreen& open(int sceneId) {
-        game.manager().sceneId = sceneId;
-        game.harness().engine().director().replaceScene(
-            glowup::Common::createSceneWith<ProbeScreen>(services()));
-        game.harness().advanceFrames(1);
+        ProbeScreen& screen = gametest::showProbe<ProbeScreen>(game, sceneId);
         game.audio().clear();
         game.host().calls.clear();
-        return static_cast<ProbeScreen&>(*game.harness().runningScene()->children().front());
+        return screen;
     }
 
     // Effects played since the last clear, by file name ("se_button.wav").

@@ -13,6 +13,7 @@
 #include "game/app/game.h"
 #include "game/app/game_manager.h"
 #include "game/dialogs/evolution_flash.h"
+#include "game/scenario/scenario_ids.h"
 #include "game/scenario/scenario_state.h"
 #include "game/scenes/scene_router.h"
 #include "game/scenes/top_scene.h"
@@ -130,7 +131,8 @@ TEST_P(EvolutionOfAChapter, MovesUpBehindTheFlashAndShowsTheNewCostume) {
     game.harness().advanceFrames(1);
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_FALSE(home.flags().evolutionDialog);
-    EXPECT_EQ(home.scenario().scenarioId, static_cast<unsigned>(c.next + 4));
+    EXPECT_EQ(home.scenario().scenarioId,
+              static_cast<unsigned>(glowup::scenario_id::scenarioOfChapter(c.next)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

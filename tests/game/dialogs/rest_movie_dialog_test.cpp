@@ -35,11 +35,7 @@ struct MovieTest : DialogTest {
     void TearDown() override { glowup::Pinwheel::reset(); }
 
     VideoScreen& screen(int sceneId = scene_id::kHome) {
-        game.manager().sceneId = sceneId;
-        game.harness().engine().director().replaceScene(
-            glowup::Common::createSceneWith<VideoScreen>(services()));
-        game.harness().advanceFrames(1);
-        auto& made = static_cast<VideoScreen&>(*game.harness().runningScene()->children().front());
+        auto& made = gametest::showProbe<VideoScreen>(game, sceneId);
         made.addTouchEvent(0);
         game.harness().advanceFrames(1);
         game.audio().clear();

@@ -26,12 +26,9 @@ public:
 
 struct RetryTest : DialogTest {
     ClearingHome& home() {
-        game.manager().sceneId = scene_id::kHome;
-        game.harness().engine().director().replaceScene(
-            glowup::Common::createSceneWith<ClearingHome>(services()));
-        game.harness().advanceFrames(1);
+        ClearingHome& screen = gametest::showProbe<ClearingHome>(game, scene_id::kHome);
         game.audio().clear();
-        return static_cast<ClearingHome&>(*game.harness().runningScene()->children().front());
+        return screen;
     }
     engine::Node* retryDialog(glowup::Common& screen) {
         engine::Node* found = screen.findByName("dialogRetry");

@@ -15,7 +15,7 @@ struct HomeTap : StoryTest {
     void SetUp() override {
         StoryTest::SetUp();
         screen = &static_cast<storytest::ProbeScreen&>(open(scene_id::kHome));
-        heroine = screen->addHeroine({320, 478});
+        heroine = storytest::addHeroine(*screen, {320, 478});
         auto tabBar = std::make_unique<engine::Node>();
         tabBar->setContentSize({640, 124});
         screen->addChild(std::move(tabBar), 10, glowup::Common::kTabBarTag);

@@ -38,7 +38,7 @@ TEST_F(StoryTest, LinesAreAddressedByACountThatGoesOnPastAGap) {
 
 TEST_F(StoryTest, StartingAScenarioAtHomeHidesTheBarsAndWalksTheHeroineToTheMiddle) {
     glowup::Common& screen = open(scene_id::kHome);
-    engine::Armature* heroine = static_cast<storytest::ProbeScreen&>(screen).addHeroine({100, 300});
+    engine::Armature* heroine = storytest::addHeroine(screen, {100, 300});
     auto tabBar = std::make_unique<engine::Node>();
     screen.addChild(std::move(tabBar), 10, glowup::Common::kTabBarTag);
     screen.startScenario(47);
@@ -61,7 +61,7 @@ TEST_F(StoryTest, TheSpeakerTintsTheHeroineOfHomeAndOutingOnly) {
     for (const Case c : {Case{scene_id::kHome, true}, Case{scene_id::kReplayHome, true},
                          Case{scene_id::kOuting, true}, Case{scene_id::kGallery, false}}) {
         auto& screen = static_cast<storytest::ProbeScreen&>(open(c.sceneId));
-        engine::Armature* heroine = screen.addHeroine({320, 478});
+        engine::Armature* heroine = storytest::addHeroine(screen, {320, 478});
         heroine->setColor(untouched);
         screen.startScenario(47);  // "name" "1"
         EXPECT_EQ(heroine->color(), c.tinted ? engine::Color3::white() : untouched) << "scene " << c.sceneId;
@@ -217,7 +217,7 @@ TEST_F(StoryTest, TheEndingClosesThroughWhiteAndRecordsTheChapter) {
 
 TEST_F(StoryTest, BadLineDataIsLoggedAndSkippedAndTheTapStillWorks) {
     glowup::Common& screen = open(scene_id::kHome);
-    static_cast<storytest::ProbeScreen&>(screen).addHeroine({320, 478});
+    storytest::addHeroine(screen, {320, 478});
     testsupport::LogLines log;
     screen.startScenario(46);
     EXPECT_TRUE(log.any({"scenario 46 line 1", "\"name\"", "99"})) << log.text();

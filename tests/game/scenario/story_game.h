@@ -17,6 +17,7 @@
 #include "game/scenario/text_box.h"
 #include "game/scenes/common.h"
 #include "support/booted_game.h"
+#include "support/probe_screen.h"
 #include "support/temp_dir.h"
 
 #include "engine/backend/headless_backend.h"
@@ -29,24 +30,21 @@
 
 namespace storytest {
 
-// A screen of no kind of its own: what the story does on any screen. With a
-// room, it also has a heroine (tag 50) as the home screen has.
-class ProbeScreen final : public glowup::Common {
-public:
-    explicit ProbeScreen(glowup::Game& game) : Common(game) {}
-    const char* kind() const override { return "ProbeScreen"; }
+// What the story does on any screen: a probe screen, which with a room also
+// has a heroine (tag 50) as the home screen has.
+using gametest::ProbeScreen;
 
-    engine::Armature* addHeroine(engine::Vec2 at) {
-        engine::ArmatureCache& cache = game().engine().armatures();
-        cache.addFile("panels/animation/StoryHeroine.ExportJson");
-        auto room = std::make_unique<engine::Node>();
-        engine::Node* placed = addChild(std::move(room), 0, "room");
-        auto heroine = cache.create("StoryHeroine");
-        heroine->setAnchor({0.5f, 0.0f});
-        heroine->setPosition(at);
-        return placed->addChild(std::move(heroine), 1200, kHeroineTag);
-    }
-};
+// Gives `screen` a room with the story fixture's heroine at `at`; she lives
+// as long as the screen.
+inline engine::Armature* addHeroine(glowup::Common& screen, engine::Vec2 at) {
+    engine::ArmatureCache& cache = screen.game().engine().armatures();
+    cache.addFile("panels/animation/StoryHeroine.ExportJson");
+    engine::Node* placed = screen.addChild(std::make_unique<engine::Node>(), 0, "room");
+    auto heroine = cache.create("StoryHeroine");
+    heroine->setAnchor({0.5f, 0.0f});
+    heroine->setPosition(at);
+    return placed->addChild(std::move(heroine), 1200, glowup::Common::kHeroineTag);
+}
 
 // The fixture sheet's picture: flat blocks where its frames lie (rows are
 // y down from the top, as the sheet names them).
@@ -89,13 +87,7 @@ struct StoryTest : ::testing::Test {
     glowup::Game& services() { return *game.app().game(); }
 
     // Runs a probe screen as the scene with id `sceneId` (no transition).
-    ProbeScreen& open(int sceneId) {
-        game.manager().sceneId = sceneId;
-        game.harness().engine().director().replaceScene(
-            glowup::Common::createSceneWith<ProbeScreen>(services()));
-        game.harness().advanceFrames(1);
-        return static_cast<ProbeScreen&>(*game.harness().runningScene()->children().front());
-    }
+    ProbeScreen& open(int sceneId) { return gametest::showProbe<ProbeScreen>(game, sceneId); }
 
     // The text area's label (the line on show), or null.
     static engine::Label* lineLabel(glowup::Common& screen) {

@@ -13,6 +13,7 @@
 #include "game/scenario/text_box.h"
 #include "game/scenes/common.h"
 #include "support/booted_game.h"
+#include "support/probe_screen.h"
 #include "support/showcase.h"
 
 #include <gtest/gtest.h>
@@ -21,22 +22,12 @@
 
 namespace {
 
-class StoryRoom final : public glowup::Common {
-public:
-    explicit StoryRoom(glowup::Game& game) : Common(game) {}
-    const char* kind() const override { return "StoryRoom"; }
-};
-
 TEST(StoryScreensTest, AChapterLineShowsTheCallersInsetInTheTextWindow) {
     gametest::BootedGame game({GLOWUP_TEST_ASSETS});
     ASSERT_TRUE(game.launch());
     game.store().setBool("tutorial_end", true);
     game.store().setInt("current_costume", 5);
-    game.manager().sceneId = 0;
-    game.harness().engine().director().replaceScene(
-        glowup::Common::createSceneWith<StoryRoom>(*game.app().game()));
-    game.harness().advanceFrames(2);
-    auto& room = static_cast<StoryRoom&>(*game.harness().runningScene()->children().front());
+    auto& room = gametest::showProbe<gametest::ProbeScreen>(game, glowup::scene_id::kHome, 2);
 
     // Chapter 5's scenario: its eighth line calls in with an inset.
     room.startScenario(9);

@@ -5,6 +5,7 @@
 #include "game/app/game.h"
 #include "support/booted_game.h"
 #include "support/log_lines.h"
+#include "support/probe_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,7 @@ namespace {
 using gametest::BootedGame;
 using Kind = engine::AudioEvent::Kind;
 
-class ProbeScreen final : public glowup::Common {
-public:
-    explicit ProbeScreen(glowup::Game& game) : Common(game) {}
-    const char* kind() const override { return "ProbeScreen"; }
-};
+using gametest::ProbeScreen;
 
 struct CommonTest : ::testing::Test {
     void SetUp() override {

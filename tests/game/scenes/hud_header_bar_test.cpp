@@ -13,6 +13,7 @@
 #include "game/scenes/hud/hud.h"
 #include "support/booted_game.h"
 #include "support/log_lines.h"
+#include "support/probe_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -23,17 +24,7 @@
 namespace {
 
 // A screen with both bars and nothing else, so what they show is theirs.
-class HudProbe final : public glowup::Common {
-public:
-    explicit HudProbe(glowup::Game& game) : Common(game), hud(*this) {}
-    const char* kind() const override { return "HudProbe"; }
-    bool init() override {
-        hud.header().createHeaderBar();
-        hud.tabBar().createTabBar();
-        return true;
-    }
-    glowup::Hud hud;
-};
+using gametest::HudProbe;
 
 struct HeaderBarTest : ::testing::Test {
     void SetUp() override {
@@ -48,13 +39,7 @@ struct HeaderBarTest : ::testing::Test {
     }
     glowup::Game& services() { return *game.app().game(); }
     // Runs a probe screen standing for scene `sceneId`.
-    HudProbe& open(int sceneId) {
-        game.manager().sceneId = sceneId;
-        game.harness().engine().director().replaceScene(
-            glowup::Common::createSceneWith<HudProbe>(services()));
-        game.harness().advanceFrames(2);
-        return static_cast<HudProbe&>(*game.harness().runningScene()->children().front());
-    }
+    HudProbe& open(int sceneId) { return gametest::showProbe<HudProbe>(game, sceneId, 2); }
     int threshold(int chapter) {
         return services().settings()->operator[]("exp")[std::to_string(chapter)].asInt();
     }
@@ -79,8 +64,8 @@ TEST_P(ExpHeart, FillsWithTheChaptersExperienceAndStaysFullAfterChapterTen) {
     const int points = c.chapter <= 10 ? static_cast<int>(threshold(c.chapter) * c.share) : 7;
     game.store().setInt("exp", points);
     HudProbe& probe = open(glowup::scene_id::kHome);
-    ASSERT_NE(probe.hud.header().expHeart(), nullptr);
-    EXPECT_NEAR(probe.hud.header().expHeart()->percentage(), c.percent, 1.0f);
+    ASSERT_NE(probe.hud().header().expHeart(), nullptr);
+    EXPECT_NEAR(probe.hud().header().expHeart()->percentage(), c.percent, 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ExpHeart,
@@ -101,7 +86,7 @@ TEST_F(HeaderBarTest, AChapterWithoutThresholdLeavesTheHeartEmptyAndSaysWhichKey
     game.store().setInt("exp", 30);
     testsupport::LogLines log;
     HudProbe& probe = open(glowup::scene_id::kHome);
-    EXPECT_FLOAT_EQ(probe.hud.header().expHeart()->percentage(), 0.0f);
+    EXPECT_FLOAT_EQ(probe.hud().header().expHeart()->percentage(), 0.0f);
     EXPECT_TRUE(log.any({"settings.plist", "exp/\"0\""}));
 }
 
@@ -122,12 +107,12 @@ TEST_P(LevelNumber, DrawsOneDigitPicturePerDigitFromTheRight) {
     game.manager().isReplay = c.replayedChapter != 0;
     game.manager().replayStoryNo = c.replayedChapter;
     HudProbe& probe = open(c.replayedChapter != 0 ? glowup::scene_id::kReplayHome : glowup::scene_id::kHome);
-    engine::Node* number = probe.hud.header().levelNumber();
+    engine::Node* number = probe.hud().header().levelNumber();
     if (c.digitsX.empty()) {
         EXPECT_EQ(number, nullptr);
         // Redrawing leaves chapter 11 without a number too.
-        probe.hud.header().updateExpLabel();
-        EXPECT_EQ(probe.hud.header().levelNumber(), nullptr);
+        probe.hud().header().updateExpLabel();
+        EXPECT_EQ(probe.hud().header().levelNumber(), nullptr);
         return;
     }
     ASSERT_NE(number, nullptr);
@@ -138,7 +123,7 @@ TEST_P(LevelNumber, DrawsOneDigitPicturePerDigitFromTheRight) {
     }
     EXPECT_EQ(xs, c.digitsX);
     // A redraw replaces the digits rather than adding to them.
-    probe.hud.header().updateExpLabel();
+    probe.hud().header().updateExpLabel();
     game.harness().advanceFrames(1);
     EXPECT_EQ(number->childCount(), c.digitsX.size());
 }
@@ -148,11 +133,11 @@ TEST_P(LevelNumber, DrawsOneDigitPicturePerDigitFromTheRight) {
 TEST_F(HeaderBarTest, AnEvolutionIntoChapterElevenClearsTheNumber) {
     game.store().setInt("current_story_no", 10);
     HudProbe& probe = open(glowup::scene_id::kHome);
-    engine::Node* number = probe.hud.header().levelNumber();
+    engine::Node* number = probe.hud().header().levelNumber();
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->childCount(), 2u);
     game.store().setInt("current_story_no", 11);
-    probe.hud.header().updateExpLabel();
+    probe.hud().header().updateExpLabel();
     game.harness().advanceFrames(1);
     EXPECT_EQ(number->childCount(), 0u);
 }
@@ -184,11 +169,11 @@ TEST_P(HeaderShows, ButtonsAndBadgesFollowTheProgress) {
     const ShowCase& c = GetParam();
     c.prepare(game);
     HudProbe& probe = open(c.sceneId);
-    glowup::HeaderBar& header = probe.hud.header();
+    glowup::HeaderBar& header = probe.hud().header();
     ASSERT_NE(header.dressedButton(), nullptr);
     EXPECT_EQ(header.dressedButton()->isVisible(), c.dressUp);
     EXPECT_EQ(header.dressedButton()->findByName("imgBatch")->isVisible(), c.closetBadge);
-    EXPECT_EQ(probe.hud.tabBar().galleryButton()->findByName("imgBatch")->isVisible(), c.galleryBadge);
+    EXPECT_EQ(probe.hud().tabBar().galleryButton()->findByName("imgBatch")->isVisible(), c.galleryBadge);
     EXPECT_EQ(header.settingButton()->isVisible(), c.settingsAndHelp);
     EXPECT_EQ(header.helpButton()->isVisible(), c.settingsAndHelp);
 }
@@ -237,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HeaderBarTest, TheOutingFrameCountsPassersByLeftAndShowsTheCoins) {
     services().counters().setItemCount("game_money", 1250);
     HudProbe& probe = open(glowup::scene_id::kOuting);
-    glowup::HeaderBar& header = probe.hud.header();
+    glowup::HeaderBar& header = probe.hud().header();
     ASSERT_TRUE(header.framePanel()->isVisible());
     ASSERT_NE(header.outingBar(), nullptr);
     EXPECT_FLOAT_EQ(header.outingBar()->percentage(), 100.0f);
@@ -257,9 +242,9 @@ TEST_F(HeaderBarTest, TheOutingFrameCountsPassersByLeftAndShowsTheCoins) {
 
 TEST_F(HeaderBarTest, AtHomeThereIsNoOutingFrame) {
     HudProbe& probe = open(glowup::scene_id::kHome);
-    EXPECT_FALSE(probe.hud.header().framePanel()->isVisible());
-    EXPECT_EQ(probe.hud.header().outingBar(), nullptr);
-    EXPECT_EQ(probe.hud.header().coinLabel(), nullptr);
+    EXPECT_FALSE(probe.hud().header().framePanel()->isVisible());
+    EXPECT_EQ(probe.hud().header().outingBar(), nullptr);
+    EXPECT_EQ(probe.hud().header().coinLabel(), nullptr);
 }
 
 // ---- the experience drain ------------------------------------------------------------
@@ -270,9 +255,9 @@ TEST_F(HeaderBarTest, TheDrainAddsUpToTheThresholdDropsTheRestAndThenEvolves) {
     game.store().setInt("exp", needed - 10);
     HudProbe& probe = open(glowup::scene_id::kHome);
     int evolutions = 0;
-    probe.hud.hooks().evolve = [&evolutions] { ++evolutions; };
-    probe.hud.drain().start(30);
-    ASSERT_TRUE(probe.hud.drain().isRunning());
+    probe.hud().hooks().evolve = [&evolutions] { ++evolutions; };
+    probe.hud().drain().start(30);
+    ASSERT_TRUE(probe.hud().drain().isRunning());
 
     // While it runs, no tab or header button answers.
     game.audio().clear();
@@ -282,13 +267,14 @@ TEST_F(HeaderBarTest, TheDrainAddsUpToTheThresholdDropsTheRestAndThenEvolves) {
 
     game.harness().advance(0.4);
     EXPECT_EQ(game.store().getInt("exp", 0), needed);
-    EXPECT_FALSE(probe.hud.drain().isRunning());
-    EXPECT_EQ(probe.hud.drain().pending(), 0);
-    EXPECT_FLOAT_EQ(probe.hud.header().expHeart()->percentage(), 100.0f);
+    EXPECT_FALSE(probe.hud().drain().isRunning());
+    EXPECT_EQ(probe.hud().drain().pending(), 0);
+    EXPECT_FLOAT_EQ(probe.hud().header().expHeart()->percentage(), 100.0f);
     EXPECT_EQ(evolutions, 0);
     game.harness().advance(0.3);
     EXPECT_EQ(evolutions, 1);
-    EXPECT_EQ(game.harness().runningScene()->children().front()->kind(), std::string("HudProbe"));
+    EXPECT_NE(dynamic_cast<HudProbe*>(&*game.harness().runningScene()->children().front()), nullptr)
+        << "the probe is still on show";
 }
 
 TEST_F(HeaderBarTest, ADrainThatIsNotEnoughEndsQuietlyAndReleasesTheItemBar) {
@@ -297,14 +283,14 @@ TEST_F(HeaderBarTest, ADrainThatIsNotEnoughEndsQuietlyAndReleasesTheItemBar) {
     HudProbe& probe = open(glowup::scene_id::kHome);
     bool released = false;
     bool evolved = false;
-    probe.hud.hooks().itemUseFinished = [&released] { released = true; };
-    probe.hud.hooks().evolve = [&evolved] { evolved = true; };
-    probe.hud.drain().start(5);
+    probe.hud().hooks().itemUseFinished = [&released] { released = true; };
+    probe.hud().hooks().evolve = [&evolved] { evolved = true; };
+    probe.hud().drain().start(5);
     game.harness().advance(1);
     EXPECT_EQ(game.store().getInt("exp", 0), 5);
     EXPECT_TRUE(released);
     EXPECT_FALSE(evolved);
-    EXPECT_FALSE(probe.hud.drain().isRunning());
+    EXPECT_FALSE(probe.hud().drain().isRunning());
 }
 
 }  // namespace

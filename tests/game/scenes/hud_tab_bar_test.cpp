@@ -15,6 +15,7 @@
 #include "game/scenes/top_scene.h"
 #include "support/booted_game.h"
 #include "support/log_lines.h"
+#include "support/probe_screen.h"
 
 #include "game/scenes/outside_scene.h"
 
@@ -336,16 +337,7 @@ TEST_F(TabBarTest, TheGalleryTabFromTheMainScreensOpensItsFirstPage) {
 
 // ---- which tab is dimmed -----------------------------------------------------------
 
-class TabProbe final : public glowup::Common {
-public:
-    explicit TabProbe(glowup::Game& game) : Common(game), hud(*this) {}
-    const char* kind() const override { return "TabProbe"; }
-    bool init() override {
-        hud.tabBar().createTabBar();
-        return true;
-    }
-    glowup::Hud hud;
-};
+using gametest::TabBarProbe;
 
 struct DimCase {
     int sceneId;
@@ -357,9 +349,9 @@ class DimmedTab : public TabBarTest, public ::testing::WithParamInterface<DimCas
 TEST_P(DimmedTab, IsTheOneOfTheScreenOnShow) {
     const DimCase& c = GetParam();
     game.manager().sceneId = c.sceneId;
-    std::unique_ptr<engine::Scene> scene = glowup::Common::createSceneWith<TabProbe>(services());
-    auto& probe = static_cast<TabProbe&>(*scene->children().front());
-    glowup::TabBar& bar = probe.hud.tabBar();
+    std::unique_ptr<engine::Scene> scene = glowup::Common::createSceneWith<TabBarProbe>(services());
+    auto& probe = static_cast<TabBarProbe&>(*scene->children().front());
+    glowup::TabBar& bar = probe.hud().tabBar();
     ASSERT_EQ(bar.root()->tag(), glowup::TabBar::kTag);
     ASSERT_EQ(bar.root()->parent(), &probe);
     for (engine::ui::Button* button :
