@@ -27,6 +27,7 @@
 #include "game/app/game_data.h"
 #include "game/app/game_manager.h"
 #include "game/app/levels.h"
+#include "game/app/shared_sheets.h"
 #include "game/app/sound_ids.h"
 #include "game/app/store_keys.h"
 #include "game/dialogs/dialog_frame.h"
@@ -63,18 +64,6 @@ constexpr double kGalleryFadeSeconds = 0.8;
 constexpr double kRestartFadeSeconds = 1.5;
 
 }  // namespace
-
-const char* const Common::kSharedSheets[26] = {
-    "panels/loading.plist",    "panels/header.plist",        "panels/home.plist",
-    "panels/shop.plist",       "panels/dialog.plist",        "panels/common.plist",
-    "panels/gallery.plist",    "panels/item.plist",          "panels/mob.plist",
-    "panels/character.plist",  "panels/princess_face.plist", "panels/princess00.plist",
-    "panels/princess01.plist", "panels/princess02.plist",    "panels/princess03.plist",
-    "panels/princess04.plist", "panels/princess05.plist",    "panels/princess06.plist",
-    "panels/princess07.plist", "panels/princess08.plist",    "panels/princess09.plist",
-    "panels/princess10.plist", "panels/princess11.plist",    "panels/princess12.plist",
-    "panels/princess13.plist", "panels/wipe.plist",
-};
 
 Common::Common(Game& game, Role role)
     : game_(game),
@@ -159,7 +148,7 @@ void Common::loadSharedSheets() {
     // frames (the splash looks up none). After the first screen every sheet
     // is known and this touches no file.
     game_.engine().spriteFrames().registerSheets(
-        std::vector<std::string_view>(std::begin(kSharedSheets), std::end(kSharedSheets)));
+        std::vector<std::string_view>(kSharedSheets.begin(), kSharedSheets.end()));
 }
 
 void Common::buildWalkAnimations() {

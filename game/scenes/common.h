@@ -57,9 +57,6 @@ struct ScenarioState;
 // kind of facade over game/dialogs/.
 class Common : public engine::Node, public engine::ui::EditBoxDelegate {
 public:
-    // The 26 sheets every screen registers, in this order (their pictures
-    // decode ahead in it).
-    static const char* const kSharedSheets[26];
     static constexpr int kSkipButtonZ = 9999;
 
     // What the screen being built is to the base. The splash and the loading

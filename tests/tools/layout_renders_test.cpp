@@ -13,7 +13,7 @@
 #include "engine/ui/layout_loader.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/widget.h"
-#include "game/scenes/common.h"
+#include "game/app/shared_sheets.h"
 #include "support/log_lines.h"
 #include "support/showcase.h"
 
@@ -34,7 +34,7 @@ TEST_P(LayoutRenders, LoadsCleanlyAndDraws) {
     engine::SpriteFrameCache frames(textures);
     engine::FontCache fonts(textures);
     engine::ui::DirectTextInput typing;
-    for (const char* sheet : glowup::Common::kSharedSheets) {
+    for (const char* sheet : glowup::kSharedSheets) {
         frames.addSheet(sheet);
     }
     engine::ui::LayoutLoader layouts({&files, &frames, &fonts, &typing});

@@ -1,5 +1,7 @@
 #include "tools/checker/requirements.h"
 
+#include "game/app/shared_sheets.h"
+
 #include <fmt/core.h>
 
 namespace assetcheck::requirements {
@@ -41,17 +43,7 @@ std::string numbered(const std::string& prefix, int n, int width, const std::str
 
 const std::vector<std::string>& sharedSheets() {
     static const std::vector<std::string> sheets = [] {
-        std::vector<std::string> out = {
-            "panels/loading.plist",   "panels/header.plist",        "panels/home.plist",
-            "panels/shop.plist",      "panels/dialog.plist",        "panels/common.plist",
-            "panels/gallery.plist",   "panels/item.plist",          "panels/mob.plist",
-            "panels/character.plist", "panels/princess_face.plist",
-        };
-        for (int i = 0; i <= 13; ++i) {
-            out.push_back(numbered("panels/princess", i, 2, ".plist"));
-        }
-        out.push_back("panels/wipe.plist");
-        return out;
+        return std::vector<std::string>(glowup::kSharedSheets.begin(), glowup::kSharedSheets.end());
     }();
     return sheets;
 }

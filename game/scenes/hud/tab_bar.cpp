@@ -54,7 +54,7 @@ void TabBar::createTabBar() {
     attachButtons();
     updateGalleryBadge();
     layout->setPosition(0, 0);
-    screen_.addChild(std::move(layout), kZOrder, kTag);
+    screen_.addChild(std::move(layout), kZOrder, Common::kTabBarTag);
     hooks_.lifeState();
 }
 

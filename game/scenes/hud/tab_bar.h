@@ -29,7 +29,6 @@ struct HudHooks;
 class TabBar {
 public:
     static constexpr const char* kLayout = "panels/tabbar.json";
-    static constexpr int kTag = 70;
     static constexpr int kZOrder = 10;
     // The heroine's walk to the middle before an outing.
     static constexpr double kWalkOutSeconds = 0.8;

@@ -352,7 +352,7 @@ TEST_P(DimmedTab, IsTheOneOfTheScreenOnShow) {
     std::unique_ptr<engine::Scene> scene = glowup::Common::createSceneWith<TabBarProbe>(services());
     auto& probe = static_cast<TabBarProbe&>(*scene->children().front());
     glowup::TabBar& bar = probe.hud().tabBar();
-    ASSERT_EQ(bar.root()->tag(), glowup::TabBar::kTag);
+    ASSERT_EQ(bar.root()->tag(), glowup::Common::kTabBarTag);
     ASSERT_EQ(bar.root()->parent(), &probe);
     for (engine::ui::Button* button :
          {bar.homeButton(), bar.outingButton(), bar.shopButton(), bar.galleryButton()}) {

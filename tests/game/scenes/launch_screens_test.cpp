@@ -7,6 +7,7 @@
 #include "engine/app/engine.h"
 #include "engine/media/sprite_frame_cache.h"
 #include "engine/scene/director.h"
+#include "game/app/shared_sheets.h"
 #include "game/scenario/prologue.h"
 #include "game/scenes/common.h"
 #include "game/scenes/loading_scene.h"
@@ -39,7 +40,7 @@ TEST(LaunchScreens, TheSplashWaitsForNoSheetAndTheLoadingScreenUploadsItsOwn) {
     ASSERT_NE(game.screen<glowup::SplashScene>(), nullptr) << game.screenType();
     engine::SpriteFrameCache& frames = game.harness().engine().spriteFrames();
     ASSERT_NE(game.screen<glowup::SplashScene>()->childByName("splash"), nullptr);
-    for (const char* sheet : glowup::Common::kSharedSheets) {
+    for (const char* sheet : glowup::kSharedSheets) {
         EXPECT_TRUE(frames.hasSheet(sheet)) << sheet;
         EXPECT_FALSE(frames.isSheetResident(sheet)) << sheet << " is uploaded under the splash";
     }
