@@ -35,9 +35,12 @@ void checkAllLayouts(Context& ctx) {
     checkLayoutGeometry(ctx);
 }
 
-}  // namespace
-
-Report checkAssets(const std::string& assetDir) {
+// The passes in their order. The data passes come first: they gather the
+// frames, pictures, sounds, movements and letters the data names, which the
+// resource passes verify together with the code's own needs. A writer's check
+// (`whole` false) leaves out the passes that read no text a writer edits
+// (formats, armatures, sounds).
+Report runChecks(const std::string& assetDir, bool whole) {
     if (!std::filesystem::is_directory(assetDir)) {
         Report report;
         report.problems.push_back({assetDir, "", "not a folder"});
@@ -45,11 +48,10 @@ Report checkAssets(const std::string& assetDir) {
     }
     const QuietStderr quiet;
     Context ctx(assetDir);
-    // The data passes first: they gather the frames, pictures, sounds,
-    // movements and letters the data names, which the resource passes
-    // verify together with the code's own needs.
     checkSettings(ctx);
-    checkFormats(ctx);
+    if (whole) {
+        checkFormats(ctx);
+    }
     checkScenarios(ctx);
     loadSharedSheets(ctx);
     // Before anything else adds frames: the layouts cache loose pictures as
@@ -58,31 +60,22 @@ Report checkAssets(const std::string& assetDir) {
     loadFonts(ctx);
     checkAllLayouts(ctx);
     checkImages(ctx);
-    checkArmatures(ctx);
-    checkSounds(ctx);
+    if (whole) {
+        checkArmatures(ctx);
+        checkSounds(ctx);
+    }
     checkLetters(ctx);
     return ctx.takeReport();
 }
 
+}  // namespace
+
+Report checkAssets(const std::string& assetDir) {
+    return runChecks(assetDir, true);
+}
+
 Report checkStoryAndLayouts(const std::string& assetDir) {
-    if (!std::filesystem::is_directory(assetDir)) {
-        Report report;
-        report.problems.push_back({assetDir, "", "not a folder"});
-        return report;
-    }
-    const QuietStderr quiet;
-    Context ctx(assetDir);
-    // The same order as the whole check, without the passes that read no
-    // text a writer edits (formats, armatures, sounds).
-    checkSettings(ctx);
-    checkScenarios(ctx);
-    loadSharedSheets(ctx);
-    checkFrames(ctx);
-    loadFonts(ctx);
-    checkAllLayouts(ctx);
-    checkImages(ctx);
-    checkLetters(ctx);
-    return ctx.takeReport();
+    return runChecks(assetDir, false);
 }
 
 std::string formatReport(const Report& report) {
