@@ -15,6 +15,7 @@
 #include "engine/core/file_system.h"
 #include "engine/core/json.h"
 #include "engine/core/plist.h"
+#include "support/layout_nodes.h"
 #include "support/temp_dir.h"
 #include "tools/checker/asset_checker.h"
 #include "tools/checker/check_context.h"
@@ -27,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace req = assetcheck::requirements;
 using engine::Value;
+using testsupport::findLayoutNode;
 
 const fs::path kAssets = GLOWUP_TEST_ASSETS;
 
@@ -96,22 +98,6 @@ bool replace(Value& map, const std::string& key, Value value) {
     }
     map.map()[key] = std::move(value);
     return true;
-}
-
-// The first layout node named `name` below `node` (pre-order).
-Value* findNode(Value& node, const std::string& name) {
-    if (!node["children"].isVector()) {
-        return nullptr;
-    }
-    for (Value& child : node.map()["children"].vector()) {
-        if (child["name"].asString() == name) {
-            return &child;
-        }
-        if (Value* found = findNode(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 bool removeChild(Value& node, const std::string& name) {
@@ -196,7 +182,7 @@ const std::vector<Case>& cases() {
         {"WidgetUnderOpBg",
          [](TreeCopy& t) {
              return t.editJson("panels/op.json", [](Value& v) {
-                 Value* opBg = findNode(v.map()["root"], "opBg");
+                 Value* opBg = findLayoutNode(v.map()["root"], "opBg");
                  return opBg != nullptr && removeChild(*opBg, "btnSkip");
              });
          },
@@ -204,7 +190,7 @@ const std::vector<Case>& cases() {
         {"WidgetUnderBg",
          [](TreeCopy& t) {
              return t.editJson("panels/op.json", [](Value& v) {
-                 Value* bg = findNode(v.map()["root"], "bg");
+                 Value* bg = findLayoutNode(v.map()["root"], "bg");
                  return bg != nullptr && removeChild(*bg, "btnSkip");
              });
          },
@@ -212,7 +198,7 @@ const std::vector<Case>& cases() {
         {"WidgetGeometry",
          [](TreeCopy& t) {
              return t.editJson("panels/textbox.json", [](Value& v) {
-                 Value* box = findNode(v.map()["root"], "imgNameBox");
+                 Value* box = findLayoutNode(v.map()["root"], "imgNameBox");
                  if (box == nullptr || (*box)["position"][0].asDouble() != 170) {
                      return false;
                  }

@@ -7,6 +7,7 @@
 #include "engine/core/json.h"
 #include "engine/core/plist.h"
 #include "engine/core/value.h"
+#include "support/layout_nodes.h"
 #include "support/temp_dir.h"
 #include "tools/checker/asset_checker.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::Value;
+using testsupport::findLayoutNode;
 
 const fs::path kAssets = GLOWUP_TEST_ASSETS;
 
@@ -63,21 +65,6 @@ private:
     testsupport::TempDir dir_;
 };
 
-Value* findNode(Value& node, const std::string& name) {
-    if (!node["children"].isVector()) {
-        return nullptr;
-    }
-    for (Value& child : node.map()["children"].vector()) {
-        if (child["name"].asString() == name) {
-            return &child;
-        }
-        if (Value* found = findNode(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 // Line 3 of chapter 7's story (scenario 11).
 Value& chapterSevenLineThree(Value& settings) {
     return settings.map()["scenario"].map()["11"].map()["3"];
@@ -117,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WriterFault{"TextBoxGeometry",
                                   [](LinkedTree& tree) {
                                       tree.edit("panels/textbox.json", [](Value& v) {
-                                          Value* box = findNode(v.map()["root"], "imgNameBox");
+                                          Value* box = findLayoutNode(v.map()["root"], "imgNameBox");
                                           ASSERT_NE(box, nullptr);
                                           box->map()["position"].vector()[0] = Value(171);
                                       });

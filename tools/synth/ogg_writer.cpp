@@ -1,5 +1,7 @@
 #include "tools/synth/ogg_writer.h"
 
+#include "tools/synth/file_output.h"
+
 // Only our own memory callbacks are used; the library's stdio ones would be
 // unused statics in every file that includes it.
 #define OV_EXCLUDE_STATIC_CALLBACKS
@@ -10,9 +12,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace synth {
 namespace {
@@ -163,19 +162,7 @@ bool writeOggFile(const std::string& path, const std::vector<std::int16_t>& samp
         error = path + ": " + error;
         return false;
     }
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder, ec);
-    }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-        error = path + ": cannot be written";
-        return false;
-    }
-    return true;
+    return writeSoundBytes(path, bytes, error);
 }
 
 OggInfo readOggInfo(std::string_view bytes) {

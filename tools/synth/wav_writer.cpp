@@ -1,8 +1,6 @@
 #include "tools/synth/wav_writer.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include "tools/synth/file_output.h"
 
 namespace synth {
 namespace {
@@ -56,20 +54,7 @@ std::string encodeWav(const std::vector<std::int16_t>& samples, int sampleRate) 
 
 bool writeWavFile(const std::string& path, const std::vector<std::int16_t>& samples, int sampleRate,
                   std::string& error) {
-    std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder, ec);
-    }
-    const std::string bytes = encodeWav(samples, sampleRate);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-        error = path + ": cannot be written";
-        return false;
-    }
-    return true;
+    return writeSoundBytes(path, encodeWav(samples, sampleRate), error);
 }
 
 WavInfo readWavInfo(std::string_view bytes) {

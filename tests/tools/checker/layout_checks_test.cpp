@@ -16,6 +16,7 @@
 #include "engine/core/json.h"
 #include "engine/core/plist.h"
 #include "engine/core/value.h"
+#include "support/layout_nodes.h"
 #include "support/temp_dir.h"
 #include "tools/checker/asset_checker.h"
 #include "tools/checker/check_context.h"
@@ -27,6 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::Value;
+using testsupport::findLayoutNode;
 
 const std::string kAssets = GLOWUP_TEST_ASSETS;
 
@@ -34,22 +36,6 @@ std::string builtFile(const std::string& name) {
     std::string bytes;
     engine::FileSystem::readWholeFile((fs::path(kAssets) / name).string(), bytes);
     return bytes;
-}
-
-// The first node named `name` below `node`, depth first.
-Value* findNode(Value& node, const std::string& name) {
-    if (!node["children"].isVector()) {
-        return nullptr;
-    }
-    for (Value& child : node.map()["children"].vector()) {
-        if (child["name"].asString() == name) {
-            return &child;
-        }
-        if (Value* found = findNode(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 Value point(double x, double y) {
@@ -95,7 +81,7 @@ std::pair<std::string, std::string> editedSettings(const std::function<void(Valu
 // Sets `key` of the node named `name` in the root.
 std::function<void(Value&)> setOf(const std::string& name, const std::string& key, Value value) {
     return [=](Value& root) {
-        Value* node = findNode(root, name);
+        Value* node = findLayoutNode(root, name);
         ASSERT_NE(node, nullptr) << name;
         node->map()[key] = value;
     };
@@ -162,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"TextOverflowsItsPlate",
                   [] {
                       return editedLayout("panels/shop.json", [](Value& root) {
-                          Value* plate = findNode(root, "btnCoin");
+                          Value* plate = findLayoutNode(root, "btnCoin");
                           ASSERT_NE(plate, nullptr);
                           Value text{engine::ValueMap{}};
                           text.map()["type"] = Value("text");
