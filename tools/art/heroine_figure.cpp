@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <map>
 #include <vector>
 
@@ -155,31 +153,7 @@ Box figureBounds(int costume, const Still& still) {
     cairo_scale(cr, 1, -1);
     paintFigure(cr, costume, still);
     cairo_restore(cr);
-    cairo_surface_t* s = scratch.surface();
-    cairo_surface_flush(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    int minX = scratch.width();
-    int minY = scratch.height();
-    int maxX = -1;
-    int maxY = -1;
-    for (int y = 0; y < scratch.height(); ++y) {
-        for (int x = 0; x < scratch.width(); ++x) {
-            // Alpha sits in the top byte of each native-endian pixel.
-            std::uint32_t pixel = 0;
-            std::memcpy(&pixel, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, sizeof pixel);
-            if ((pixel >> 24) > 3) {
-                minX = std::min(minX, x);
-                maxX = std::max(maxX, x);
-                minY = std::min(minY, y);
-                maxY = std::max(maxY, y);
-            }
-        }
-    }
-    if (maxX < 0) {
-        return {};
-    }
-    return {kLeft + minX, kTop - (maxY + 1), kLeft + (maxX + 1), kTop - minY};
+    return inkedBox(scratch, kLeft, kTop);
 }
 
 void paintHeroine(artkit::Canvas& c, double cx, double footY, double height, int costume, const Still& still,

@@ -37,12 +37,16 @@ void Board::clear() {
 }
 
 Box Board::inked() const {
-    cairo_surface_t* s = canvas_.surface();
+    return inkedBox(canvas_, kLeft, kTop);
+}
+
+Box inkedBox(const artkit::Canvas& canvas, double left, double top) {
+    cairo_surface_t* s = canvas.surface();
     cairo_surface_flush(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
-    const int w = canvas_.width();
-    const int h = canvas_.height();
+    const int w = canvas.width();
+    const int h = canvas.height();
     int minX = w, minY = h, maxX = -1, maxY = -1;
     for (int y = 0; y < h; ++y) {
         const auto* row =
@@ -60,8 +64,8 @@ Box Board::inked() const {
     if (maxX < 0) {
         return {};
     }
-    // Pixel rows count down from the top of the board.
-    return {kLeft + minX, kTop - (maxY + 1), kLeft + (maxX + 1), kTop - minY};
+    // Pixel rows count down from the top of the picture.
+    return {left + minX, top - (maxY + 1), left + (maxX + 1), top - minY};
 }
 
 Box cutBox(const Box& box) {

@@ -53,6 +53,11 @@ private:
     artkit::Canvas canvas_;
 };
 
+// The box of the pixels that show on `canvas` (alpha above 3 of 255), in
+// figure coordinates: its top-left pixel sits at (`left`, `top`), one pixel a
+// unit, y up. Empty when nothing shows.
+Box inkedBox(const artkit::Canvas& canvas, double left, double top);
+
 // The rounded outward box `cut` uses for `box`, so anchors can be worked out.
 Box cutBox(const Box& box);
 
