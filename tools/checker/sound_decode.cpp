@@ -1,59 +1,20 @@
 #include "tools/checker/sound_decode.h"
 
-// Only our own memory callbacks are used; the library's stdio ones would be
-// unused statics here.
-#define OV_EXCLUDE_STATIC_CALLBACKS
-#include <vorbis/vorbisfile.h>
+#include "tools/synth/ogg_memory.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 
 namespace assetcheck {
 
 namespace {
 
-struct MemoryFile {
-    std::string_view bytes;
-    std::size_t at = 0;
-};
-
-std::size_t memoryRead(void* to, std::size_t size, std::size_t count, void* source) {
-    auto* file = static_cast<MemoryFile*>(source);
-    if (size == 0) {
-        return 0;
-    }
-    const std::size_t got = std::min(size * count, file->bytes.size() - file->at) / size * size;
-    std::memcpy(to, file->bytes.data() + file->at, got);
-    file->at += got;
-    return got / size;
-}
-
-int memorySeek(void* source, ogg_int64_t offset, int whence) {
-    auto* file = static_cast<MemoryFile*>(source);
-    const auto size = static_cast<ogg_int64_t>(file->bytes.size());
-    const ogg_int64_t base = whence == SEEK_CUR   ? static_cast<ogg_int64_t>(file->at)
-                             : whence == SEEK_END ? size
-                                                  : 0;
-    const ogg_int64_t to = base + offset;
-    if (to < 0 || to > size) {
-        return -1;
-    }
-    file->at = static_cast<std::size_t>(to);
-    return 0;
-}
-
-long memoryTell(void* source) {
-    return static_cast<long>(static_cast<MemoryFile*>(source)->at);
-}
-
 // An open stream over bytes that outlive it.
 class Stream {
 public:
     explicit Stream(std::string_view bytes) : file_{bytes, 0} {
-        const ov_callbacks callbacks{memoryRead, memorySeek, nullptr, memoryTell};
+        const ov_callbacks callbacks = synth::oggMemoryCallbacks();
         open_ = ov_open_callbacks(&file_, &vf_, nullptr, 0, callbacks) == 0;
     }
     ~Stream() {
@@ -95,7 +56,7 @@ public:
     }
 
 private:
-    MemoryFile file_;
+    synth::OggMemoryFile file_;
     OggVorbis_File vf_{};
     bool open_ = false;
 };

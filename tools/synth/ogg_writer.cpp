@@ -1,17 +1,13 @@
 #include "tools/synth/ogg_writer.h"
 
 #include "tools/synth/file_output.h"
+#include "tools/synth/ogg_memory.h"
 
-// Only our own memory callbacks are used; the library's stdio ones would be
-// unused statics in every file that includes it.
-#define OV_EXCLUDE_STATIC_CALLBACKS
 #include <ogg/ogg.h>
 #include <vorbis/codec.h>
 #include <vorbis/vorbisenc.h>
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace synth {
 namespace {
@@ -65,42 +61,6 @@ struct Encoder {
         }
     }
 };
-
-// Reads an Ogg file from memory for libvorbisfile.
-struct MemoryFile {
-    std::string_view bytes;
-    std::size_t at = 0;
-};
-
-std::size_t memoryRead(void* to, std::size_t size, std::size_t count, void* source) {
-    auto* file = static_cast<MemoryFile*>(source);
-    const std::size_t want = size * count;
-    const std::size_t got = std::min(want, file->bytes.size() - file->at);
-    std::memcpy(to, file->bytes.data() + file->at, got);
-    file->at += got;
-    return size == 0 ? 0 : got / size;
-}
-
-int memorySeek(void* source, ogg_int64_t offset, int whence) {
-    auto* file = static_cast<MemoryFile*>(source);
-    const auto size = static_cast<ogg_int64_t>(file->bytes.size());
-    ogg_int64_t base = 0;
-    if (whence == SEEK_CUR) {
-        base = static_cast<ogg_int64_t>(file->at);
-    } else if (whence == SEEK_END) {
-        base = size;
-    }
-    const ogg_int64_t to = base + offset;
-    if (to < 0 || to > size) {
-        return -1;
-    }
-    file->at = static_cast<std::size_t>(to);
-    return 0;
-}
-
-long memoryTell(void* source) {
-    return static_cast<long>(static_cast<MemoryFile*>(source)->at);
-}
 
 }  // namespace
 
@@ -167,8 +127,8 @@ bool writeOggFile(const std::string& path, const std::vector<std::int16_t>& samp
 
 OggInfo readOggInfo(std::string_view bytes) {
     OggInfo info;
-    MemoryFile file{bytes, 0};
-    const ov_callbacks callbacks{memoryRead, memorySeek, nullptr, memoryTell};
+    OggMemoryFile file{bytes, 0};
+    const ov_callbacks callbacks = oggMemoryCallbacks();
     OggVorbis_File vf;
     if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) {
         info.error = "not an Ogg Vorbis stream";
